@@ -1,0 +1,219 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameTables.h"
+#include "core/Sound.h"
+#include "platform/AppServices.h"
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/DisplayItem.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Random.h"
+#include "platform/Tweener.h"
+#include "screens/Layout.h"
+#include "util/GlobalFunctions.h"
+
+namespace core {
+
+// What the app (or a test) hands the game: the platform's services and where the
+// game finds its art and keeps its saved game.
+struct Services {
+    platform::Clock& clock;
+    platform::Tweener& tweener;
+    platform::Audio& audio;
+    platform::AppServices& app;
+    std::filesystem::path assetFolder;
+    std::filesystem::path saveFolder;
+    std::uint64_t seed = 1;
+};
+
+// The one object that owns the whole game: its state, its tables, its sounds, its
+// timers, the screen showing and one instance of each component. Its operations
+// are defined in the files of the subsystem they belong to.
+class GameMain {
+  public:
+    explicit GameMain(Services services);
+    ~GameMain();
+    GameMain(const GameMain&) = delete;
+    GameMain& operator=(const GameMain&) = delete;
+
+    // ---- start-up (core/StartUp.cpp) ----
+    // Shows the opening sequence at once; the rest of start-up runs behind it on
+    // the clock and ends on the main menu.
+    void start();
+    bool started() const { return startUpDone_; }
+    void deactivate();  // the lost-focus handler
+
+    // ---- the display ----
+    platform::DisplayItem& root() { return *root_; }
+    const std::string& screen() const { return root_->stateName(); }
+
+    // ---- saved game (core/SavedGame.cpp) ----
+    void loadGame();
+    void saveGame();
+    void resetGame();
+
+    // ---- sound and music (core/Sound.cpp) ----
+    void playSound(const Sound& sound);
+    void playMusic(bool resume = false);
+    void stopMusic();
+    void pauseMusic();
+
+    // ---- round clock and pause (round/PauseGame.cpp) ----
+    void pauseGame(const platform::TouchEvent* event = nullptr);
+
+    // ---- main menu and navigation (screens/Navigation.cpp) ----
+    void initialize(const platform::TouchEvent* event = nullptr);
+    void removeMenuListeners();
+    void goTo(const platform::TouchEvent& event);
+    void closeWindow(const platform::TouchEvent& event);
+    void goBack(const platform::TouchEvent& event);
+    void goLink(const platform::TouchEvent& event);
+
+    // ---- entry and exit of the other screens ----
+    void addGameMenuListeners();  // progress/DayMenu.cpp
+    void removeGameMenuListeners();
+    void addShopListeners();  // progress/Shop.cpp
+    void removeShopListeners();
+    void exitShopContent();
+    void addCoinShopListeners();  // progress/CoinShop.cpp
+    void removeCoinShopListeners();
+    void addOptionsListeners();  // screens/Options.cpp
+    void removeOptionsListeners();
+    void addScoresListeners();  // screens/Scores.cpp
+    void removeScoresListeners();
+    void addStatsListeners();  // screens/Stats.cpp
+    void removeStatsListeners();
+    void addHelpListeners();  // screens/Help.cpp
+    void removeHelpListeners();
+    void addTutorialListeners();  // screens/Tutorial.cpp
+    void removeTutorialListeners();
+    void addMoreAppsListeners();  // screens/MoreApps.cpp
+    void removeMoreAppsListeners();
+
+    // ================= state =================
+
+    // ---- components, created at start-up and never replaced ----
+    std::unique_ptr<util::GlobalFunctions> global;
+    std::unique_ptr<platform::KeyValueStore> so;
+
+    // ---- progress ----
+    int currentLevel = 1;
+    int currentXP = 0;
+    int currentDay = 1;
+    bool firstPlay = true;
+    std::array<double, 20> stats{};
+    std::array<double, 3> scores{};
+
+    // ---- economy ----
+    double gameCash = kStartCash;
+    int gameCoins = 5;
+
+    // ---- inventory ----
+    int treats = 0;
+    struct Boosts {
+        std::array<std::string, 3> slots;  // row 0: a boost identifier, or ""
+        std::array<int, 6> owned{};        // row 1: owned count of each boost
+    } boosts;
+    std::array<std::array<bool, 21>, 2> recipesOwned{};  // row 0 cash recipes, row 1 coin recipes
+    std::array<bool, 3> ingredientsUnlocked{true, true, true};
+    std::array<bool, 4> drinkUpgrades{};
+
+    // ---- settings ----
+    int music = 1;  // 1: sound on, 2: all sound off
+    bool swipeEnabled = true;
+    int audioState = 1;  // not saved: `music` kept while the app is in the background
+
+    // ---- working state of a day (not saved) ----
+    double roundCash = 0;
+    std::array<double, 6> roundData{};
+    int gameTime = 0;
+    std::unique_ptr<platform::Timer> gameTimer;
+    std::vector<bool> activeTimers;
+    double basePizzaCost = 0;
+    std::vector<std::vector<platform::DisplayItem*>> itemsPos;
+    bool drumPlaying = false;
+
+    // ---- working state of the screens (not saved) ----
+    struct Buttons {
+        std::vector<platform::DisplayItem*> items;  // row 0
+        std::vector<std::string> captions;          // row 1
+    } btns;
+    int p = 1;
+    int pt = 1;
+    std::vector<platform::DisplayItem*> appBtns;
+
+    // ---- static tables ----
+    std::array<double, 3> ingredientsCost{};
+    double startCash = kStartCash;
+    std::array<double, 3> treatCosts{};
+    std::vector<int> freeTreats;
+    std::vector<int> freeCoins;
+    XpLevels xpLevels;
+    CustomerLevels customerLevels;
+    GoalLevels goalLevels;
+    int maxLevel = kMaxLevel;
+    DrinkData drinkData;
+    BonusBoostData bonusBoostData;
+    std::array<BoostInfo, 6> boostData;
+    std::array<std::string, 6> boostNames;
+    std::vector<Unlockable> unlockables;
+    ShopRecipeTable coinShopRecipes;
+    GameTimes gameTimes;
+    IngredientTable ingredients;
+    RecipeList recipes;
+    ShopRecipeTable additionalRecipes;
+    std::array<std::uint32_t, 5> angerLevels{};
+    std::vector<CustomerType> customers;
+    ExchangeRates exchangeRates;
+    std::array<int, 2> gridSize = kGridSize;
+
+    // ---- sounds and music ----
+    Sound btn{"btn"}, thump{"thump"}, eraser{"eraser"}, cashRegister{"register"}, bell{"bell"},
+        tick{"tick"}, ding{"ding"}, grunt{"grunt"}, drumroll{"drumroll"},
+        drumrollEnd{"drumrollEnd"}, clockSound{"clock"}, coins01{"coins01"}, coins02{"coins02"},
+        blip01{"blip01"}, blip02{"blip02"}, blip03{"blip03"}, blip04{"blip04"}, blip05{"blip05"},
+        blip06{"blip06"}, blip07{"blip07"}, blip08{"blip08"}, blip09{"blip09"}, blip10{"blip10"},
+        blip11{"blip11"}, blip12{"blip12"}, poof{"poof"}, raceCount{"raceCount"}, raceGo{"raceGo"},
+        powerUp{"powerUp"}, powerDown{"powerDown"}, explode{"explode"}, xpUp{"xpUp"},
+        liquid{"liquid"}, soda{"soda"}, applause{"applause"}, burp{"burp"}, mmm{"mmm"};
+    Sound music01{"music01"}, music02{"music02"};
+    std::vector<const Sound*> coins, blips;  // groups to pick one member of at random
+    Sound snd;            // the day's track (it, or the drumroll, plays on the music channel)
+    double musicPos = 0;  // ms into `snd` where the music was paused
+    bool musicPlaying = false;
+
+    // ---- platform and generator ----
+    platform::Clock& clock;
+    platform::Tweener& tweener;
+    platform::Audio& audio;
+    platform::AppServices& app;
+    platform::Random random;
+
+  private:
+    // Start-up steps (core/StartUp.cpp).
+    void playOpeningSequence();
+    void setUpComponents();
+    void setUpData();
+    // Attaches a GameMain method as a touch-down handler, or detaches it.
+    void onTouch(platform::DisplayItem& item,
+                 void (GameMain::*method)(const platform::TouchEvent&));
+    void offTouch(platform::DisplayItem& item,
+                  void (GameMain::*method)(const platform::TouchEvent&));
+    // Switches the stage to a screen and returns its art.
+    platform::DisplayItem& showScreen(const std::string& id);
+
+    Services services_;
+    screens::Layout layout_;
+    platform::ItemPtr root_;
+    bool startUpDone_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,94 @@
+// The start-up sequence: the opening sequence shows at once, the components and
+// the saved game are set up behind it, and the data set-up ends on the main menu.
+
+#include "core/GameMain.h"
+#include "core/Settings.h"
+
+namespace core {
+
+using platform::TweenSpec;
+
+void GameMain::start() {
+    playOpeningSequence();
+    // After the first frame has been drawn.
+    clock.callLater(0, [this] { setUpComponents(); });
+    clock.callLater(settings::kOpeningSequenceMs, [this] { setUpData(); });
+}
+
+void GameMain::playOpeningSequence() {
+    platform::DisplayItem& intro = showScreen("intro");
+    platform::DisplayItem& pizza = intro.get("pizza");
+    platform::DisplayItem& title = intro.get("title");
+    platform::DisplayItem& tagline = intro.get("tagline");
+
+    // The pizza grows out of its centre, then the title and tagline fade in.
+    const double cx = pizza.x() + pizza.width() / 2, cy = pizza.y() + pizza.height() / 2;
+    const double startScale = 0.1;
+    auto placeAt = [&](double scale) {
+        return std::pair{cx - pizza.baseWidth() * scale / 2, cy - pizza.baseHeight() * scale / 2};
+    };
+    const auto [endX, endY] = placeAt(pizza.scaleX());
+    const auto [startX, startY] = placeAt(startScale);
+    const double endScale = pizza.scaleX();
+    pizza.setScale(startScale);
+    pizza.setPosition(startX, startY);
+    tweener.add(pizza.shared(),
+                TweenSpec{{.x = endX, .y = endY, .scaleX = endScale, .scaleY = endScale},
+                          0.7,
+                          0.1,
+                          platform::Ease::EaseOutBack,
+                          {}});
+    for (auto [item, delay] : {std::pair{&title, 0.6}, std::pair{&tagline, 0.9}}) {
+        item->setAlpha(0);
+        tweener.add(item->shared(),
+                    TweenSpec{{.alpha = 1.0}, 0.4, delay, platform::Ease::EaseOut, {}});
+    }
+}
+
+void GameMain::setUpComponents() {
+    global = std::make_unique<util::GlobalFunctions>(random);
+    so = std::make_unique<platform::KeyValueStore>(services_.saveFolder, settings::kStoreName);
+    ingredientsCost = buildIngredientsCost();
+    startCash = kStartCash;
+    treatCosts = buildTreatCosts();
+    freeTreats = buildFreeTreats();
+    freeCoins = buildFreeCoins();
+    xpLevels = buildXpLevels();
+    customerLevels = buildCustomerLevels();
+    goalLevels = buildGoalLevels();
+    maxLevel = kMaxLevel;
+    drinkData = buildDrinkData();
+    bonusBoostData = buildBonusBoostData();
+    boostData = buildBoostData();
+    boostNames = buildBoostNames();
+    unlockables = buildUnlockables();
+    coinShopRecipes = buildCoinShopRecipes();
+    loadGame();
+}
+
+void GameMain::setUpData() {
+    btns = {};
+    itemsPos.clear();
+    activeTimers.clear();
+    gameTimes = buildGameTimes();
+    gameTimer = std::make_unique<platform::Timer>(clock, 1000);
+    ingredients = buildIngredients();
+    recipes = buildBasicRecipes();
+    additionalRecipes = buildAdditionalRecipes();
+    angerLevels = buildAngerLevels();
+    customers = buildCustomers();
+    initialize();
+    appBtns.clear();
+    exchangeRates = buildExchangeRates();
+    startUpDone_ = true;
+}
+
+void GameMain::deactivate() {
+    app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
+    if (screen() != "game") return;
+    pauseGame();
+    audioState = music;
+    music = 2;
+}
+
+}  // namespace core

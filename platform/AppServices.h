@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Handler.h"
+
+namespace platform {
+
+// What the game asks of the app around it: ending the app, opening an address
+// in the system browser, and the event that tells that the app lost focus (the
+// window lost focus, or a phone sent the app to the background).
+class AppServices {
+  public:
+    virtual ~AppServices() = default;
+    virtual void quit() = 0;
+    // Opens an http or https address; anything else is refused (returns false).
+    virtual bool openUrl(const std::string& address) = 0;
+
+    Signal<> lostFocus;
+};
+
+// Whether an address may be handed to the system's opener: http(s) only, no
+// control characters or spaces.
+bool isOpenableUrl(const std::string& address);
+
+}  // namespace platform

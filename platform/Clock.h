@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/Handler.h"
+
+namespace platform {
+
+using Millis = std::int64_t;
+
+// The game's one virtual clock. Everything that happens later (timer ticks, tween
+// steps and completions, delayed calls) is an event at a virtual millisecond on
+// this queue. Events run in time order; events due at the same millisecond run in
+// the order they were scheduled. The app advances the clock by real elapsed time,
+// tests advance it directly.
+class Clock {
+  public:
+    using EventId = std::uint64_t;
+
+    Millis now() const { return now_; }
+
+    // Runs fn once, `delay` ms from now (a negative delay counts as 0). An event
+    // scheduled at the present millisecond while the clock is running events runs
+    // in the same advance, after the events already queued for that millisecond.
+    EventId callLater(Millis delay, std::function<void()> fn);
+
+    // Takes a scheduled event off the queue; cancelling an event that already ran
+    // or was cancelled does nothing.
+    void cancel(EventId id);
+    bool isPending(EventId id) const;
+
+    // Runs every event due up to now() + ms, in order, and then sets now() to that
+    // time. Events may schedule and cancel events while they run.
+    void advance(Millis ms);
+
+    // When the next event is due, if any.
+    std::optional<Millis> nextDue() const;
+
+  private:
+    using Key = std::pair<Millis, std::uint64_t>;  // (due time, order of scheduling)
+    Millis now_ = 0;
+    std::uint64_t nextSeq_ = 1;
+    std::map<Key, std::function<void()>> queue_;
+    std::map<EventId, Key> index_;
+};
+
+// A repeating timer on the virtual clock. Each tick emits `ticked`. A stopped
+// timer that is started again waits its whole interval before its next tick.
+// Destroying a timer cancels its pending tick.
+class Timer {
+  public:
+    Timer(Clock& clock, Millis interval);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void start();  // does nothing when already running
+    void stop();
+    bool running() const { return event_.has_value(); }
+    Millis interval() const { return interval_; }
+
+    Signal<> ticked;
+
+  private:
+    void schedule();
+
+    Clock& clock_;
+    Millis interval_;
+    std::optional<Clock::EventId> event_;
+};
+
+}  // namespace platform

@@ -1,0 +1,254 @@
+#include "platform/DisplayItem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace platform {
+
+DisplayItem::DisplayItem(std::string name) : name_(std::move(name)) {}
+
+ItemPtr DisplayItem::create(std::string name) {
+    return std::make_shared<DisplayItem>(std::move(name));
+}
+
+DisplayItem& DisplayItem::root() {
+    DisplayItem* item = this;
+    while (item->parent_) item = item->parent_;
+    return *item;
+}
+
+void DisplayItem::markChanged() {
+    root().changed_ = true;
+}
+
+bool DisplayItem::takeChanged() {
+    DisplayItem& r = root();
+    bool was = r.changed_;
+    r.changed_ = false;
+    return was;
+}
+
+// ---- tree ----
+
+void DisplayItem::detachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const Child& c) { return c.item.get() == this; });
+    parent_->markChanged();
+    parent_ = nullptr;
+    if (it != siblings.end()) siblings.erase(it);  // may destroy *this last: nothing follows
+}
+
+void DisplayItem::addChild(ItemPtr child, int state) {
+    assert(child && child.get() != this);
+    ItemPtr keep = child;  // survives being detached from an old parent
+    keep->detachFromParent();
+    keep->parent_ = this;
+    children_.push_back({keep, std::max(0, state)});
+    markChanged();
+}
+
+void DisplayItem::addChildAtBack(ItemPtr child) {
+    addChild(child);
+    child->sendToBack();
+}
+
+void DisplayItem::removeChild(DisplayItem& child) {
+    if (child.parent_ == this) child.detachFromParent();
+}
+
+void DisplayItem::removeFromParent() {
+    ItemPtr keep = weak_from_this().lock();  // the caller may hold the last reference
+    detachFromParent();
+}
+
+void DisplayItem::bringToFront() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const Child& c) { return c.item.get() == this; });
+    std::rotate(it, it + 1, siblings.end());
+    markChanged();
+}
+
+void DisplayItem::sendToBack() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const Child& c) { return c.item.get() == this; });
+    std::rotate(siblings.begin(), it, it + 1);
+    markChanged();
+}
+
+std::vector<DisplayItem*> DisplayItem::activeChildren() const {
+    std::vector<DisplayItem*> out;
+    out.reserve(children_.size());
+    for (const Child& c : children_) {
+        if (childIsActive(c)) out.push_back(c.item.get());
+    }
+    return out;
+}
+
+DisplayItem* DisplayItem::find(std::string_view path) const {
+    const DisplayItem* item = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const DisplayItem* next = nullptr;
+        for (const Child& c : item->children_) {
+            if (item->childIsActive(c) && c.item->name_ == part) {
+                next = c.item.get();
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        item = next;
+    }
+    return const_cast<DisplayItem*>(item);
+}
+
+DisplayItem& DisplayItem::get(std::string_view path) const {
+    DisplayItem* item = find(path);
+    if (!item)
+        throw std::logic_error("no display item '" + std::string(path) + "' under '" + name_ + "'");
+    return *item;
+}
+
+// ---- states ----
+
+int DisplayItem::addState(std::string stateName, std::string drawing) {
+    states_.push_back({std::move(stateName), std::move(drawing)});
+    if (state_ == 0) state_ = 1;
+    markChanged();
+    return stateCount();
+}
+
+const std::string& DisplayItem::stateName() const {
+    static const std::string none;
+    return state_ > 0 ? states_[state_ - 1].name : none;
+}
+
+std::optional<int> DisplayItem::stateNumber(std::string_view stateName) const {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (!stateName.empty() && states_[i].name == stateName) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+void DisplayItem::setState(int number) {
+    if (states_.empty()) return;
+    int clamped = std::clamp(number, 1, stateCount());
+    if (clamped == state_) return;
+    state_ = clamped;
+    markChanged();
+}
+
+bool DisplayItem::setState(std::string_view stateName) {
+    auto n = stateNumber(stateName);
+    if (!n) return false;
+    setState(*n);
+    return true;
+}
+
+// ---- look ----
+
+namespace {
+template <class T>
+void assign(DisplayItem& item, T& field, T value) {
+    if (field == value) return;
+    field = value;
+    item.markChanged();
+}
+}  // namespace
+
+void DisplayItem::setX(double v) {
+    assign(*this, x_, v);
+}
+void DisplayItem::setY(double v) {
+    assign(*this, y_, v);
+}
+void DisplayItem::setPosition(double x, double y) {
+    setX(x);
+    setY(y);
+}
+void DisplayItem::setScaleX(double v) {
+    assign(*this, scaleX_, v);
+}
+void DisplayItem::setScaleY(double v) {
+    assign(*this, scaleY_, v);
+}
+void DisplayItem::setScale(double v) {
+    setScaleX(v);
+    setScaleY(v);
+}
+void DisplayItem::setAlpha(double v) {
+    assign(*this, alpha_, v);
+}
+void DisplayItem::setVisible(bool v) {
+    assign(*this, visible_, v);
+}
+
+void DisplayItem::setBaseSize(double w, double h) {
+    assign(*this, baseWidth_, w);
+    assign(*this, baseHeight_, h);
+}
+
+const std::string& DisplayItem::drawing() const {
+    if (state_ > 0 && !states_[state_ - 1].drawing.empty()) return states_[state_ - 1].drawing;
+    return drawing_;
+}
+
+void DisplayItem::setDrawing(std::string drawing) {
+    assign(*this, drawing_, std::move(drawing));
+}
+
+void DisplayItem::setTint(std::optional<std::uint32_t> rgb) {
+    if (rgb) *rgb &= 0xFFFFFF;
+    assign(*this, tint_, rgb);
+}
+
+// ---- text ----
+
+void DisplayItem::setText(std::string text) {
+    isText_ = true;
+    assign(*this, text_, std::move(text));
+}
+
+void DisplayItem::setTextStyle(const TextStyle& style) {
+    isText_ = true;
+    textStyle_ = style;
+    markChanged();
+}
+
+// ---- geometry ----
+
+Rect DisplayItem::stageBounds() const {
+    double x = 0, y = 0, sx = 1, sy = 1;
+    // Compose from the item up: each ancestor scales and then offsets what is inside it.
+    for (const DisplayItem* item = this; item; item = item->parent_) {
+        x = item->x_ + x * item->scaleX_;
+        y = item->y_ + y * item->scaleY_;
+        sx *= item->scaleX_;
+        sy *= item->scaleY_;
+    }
+    return {x, y, baseWidth_ * sx, baseHeight_ * sy};
+}
+
+bool DisplayItem::shownOnStage() const {
+    for (const DisplayItem* item = this; item; item = item->parent_) {
+        if (!item->visible_) return false;
+        if (item->parent_ && std::none_of(item->parent_->children_.begin(),
+                                          item->parent_->children_.end(), [&](const Child& c) {
+                                              return c.item.get() == item &&
+                                                     item->parent_->childIsActive(c);
+                                          })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Handler.h"
+
+namespace platform {
+
+class DisplayItem;
+using ItemPtr = std::shared_ptr<DisplayItem>;
+
+enum class TouchKind { Down, Over };
+
+struct TouchEvent {
+    TouchKind kind;
+    DisplayItem* target;         // the topmost item that takes touches under the finger
+    DisplayItem* currentTarget;  // the item whose handler is running (target or an ancestor)
+    double stageX, stageY;
+};
+using TouchHandler = Handler<const TouchEvent&>;
+
+enum class TextAlign { Left, Center, Right };
+
+// How a text box draws its text. Sizes are in stage units.
+struct TextStyle {
+    double size = 24;
+    std::uint32_t color = 0xFFFFFF;
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+    std::optional<std::uint32_t> outline;  // colour of a thin outline round the letters
+};
+
+// A point or a box in stage units.
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contains(double px, double py) const {
+        return px >= x && py >= y && px < x + w && py < y + h;
+    }
+};
+
+// One item of the display tree. Its (x, y) is its top-left corner in its parent's
+// units; its scale applies to its own drawing and to its children. An item may have
+// numbered states (from 1), each optionally named, each showing a drawing of its own
+// and carrying children of its own; children that belong to no state are always
+// there. All of an item's children share one drawing order, back to front, so a
+// child added at run time can sit behind or in front of a state's children.
+//
+// Every change marks the tree changed, so the app redraws only when needed.
+class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
+  public:
+    explicit DisplayItem(std::string name = {});
+    static ItemPtr create(std::string name = {});
+    DisplayItem(const DisplayItem&) = delete;
+    DisplayItem& operator=(const DisplayItem&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // ---- tree ----
+    DisplayItem* parent() const { return parent_; }
+    DisplayItem& root();
+    // Adds on top of the drawing order; `state` 0 makes a child that is always there,
+    // n > 0 a child of state n. A child that has a parent is moved.
+    void addChild(ItemPtr child, int state = 0);
+    void addChildAtBack(ItemPtr child);
+    void removeChild(DisplayItem& child);  // does nothing when it is not a child
+    void removeFromParent();
+    void bringToFront();  // to the top of its parent's drawing order
+    void sendToBack();    // to the very back of its parent's drawing order
+    // Children present now (always-there ones and those of the current state), back to front.
+    std::vector<DisplayItem*> activeChildren() const;
+    // A present child by name, or by a path of names separated by '/'; nullptr if none.
+    DisplayItem* find(std::string_view path) const;
+    DisplayItem& get(std::string_view path) const;  // the same, but the item must exist
+    ItemPtr shared() { return shared_from_this(); }
+
+    // ---- states ----
+    int addState(std::string stateName = {}, std::string drawing = {});  // returns its number
+    int stateCount() const { return static_cast<int>(states_.size()); }
+    int state() const { return state_; }  // 0 when the item has no states
+    const std::string& stateName() const;
+    std::optional<int> stateNumber(std::string_view stateName) const;
+    void setState(int number);                  // clamped to the states there are
+    bool setState(std::string_view stateName);  // false (and nothing changes) if there is none
+
+    // ---- look ----
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v);
+    void setAlpha(double v);
+    void setVisible(bool v);
+
+    // The size of the item's own box at scale 1, and at its present scale.
+    double baseWidth() const { return baseWidth_; }
+    double baseHeight() const { return baseHeight_; }
+    void setBaseSize(double w, double h);
+    double width() const { return baseWidth_ * scaleX_; }
+    double height() const { return baseHeight_ * scaleY_; }
+
+    // The drawing shown: the current state's, else the item's own.
+    const std::string& drawing() const;
+    void setDrawing(std::string drawing);
+
+    std::optional<std::uint32_t> tint() const { return tint_; }
+    void setTint(std::optional<std::uint32_t> rgb);  // every drawn pixel takes this colour
+
+    // ---- text box ----
+    bool isText() const { return isText_; }
+    const std::string& text() const { return text_; }
+    void setText(std::string text);  // makes the item a text box
+    const TextStyle& textStyle() const { return textStyle_; }
+    void setTextStyle(const TextStyle& style);
+
+    // ---- touches ----
+    bool takesTouches() const { return takesTouches_; }
+    bool childrenTakeTouches() const { return childrenTakeTouches_; }
+    void setTakesTouches(bool v) { takesTouches_ = v; }
+    void setChildrenTakeTouches(bool v) { childrenTakeTouches_ = v; }
+    Signal<const TouchEvent&>& touches(TouchKind kind) {
+        return kind == TouchKind::Down ? touchDown_ : touchOver_;
+    }
+    void attach(TouchKind kind, TouchHandler handler) { touches(kind).attach(std::move(handler)); }
+    void detach(TouchKind kind, const TouchHandler& handler) { touches(kind).detach(handler); }
+    bool isAttached(TouchKind kind, const TouchHandler& handler) {
+        return touches(kind).contains(handler);
+    }
+
+    // ---- geometry in stage units ----
+    // The item's box on the stage (its own drawing or text box; empty for a bare container).
+    Rect stageBounds() const;
+    // Whether the item and all its ancestors are visible, and the product of their alphas.
+    bool shownOnStage() const;
+
+    // Set by every change to this tree; the renderer takes it.
+    bool takeChanged();
+    void markChanged();
+
+  private:
+    struct State {
+        std::string name;
+        std::string drawing;
+    };
+    struct Child {
+        ItemPtr item;
+        int state;  // 0: always there
+    };
+    bool childIsActive(const Child& c) const { return c.state == 0 || c.state == state_; }
+    void detachFromParent();
+
+    std::string name_;
+    DisplayItem* parent_ = nullptr;
+    std::vector<Child> children_;
+    std::vector<State> states_;
+    int state_ = 0;
+
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
+    bool visible_ = true;
+    double baseWidth_ = 0, baseHeight_ = 0;
+    std::string drawing_;
+    std::optional<std::uint32_t> tint_;
+
+    bool isText_ = false;
+    std::string text_;
+    TextStyle textStyle_;
+
+    bool takesTouches_ = true;
+    bool childrenTakeTouches_ = true;
+    Signal<const TouchEvent&> touchDown_, touchOver_;
+
+    bool changed_ = true;  // meaningful on a root only
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace platform {
+
+// A callable with an identity, so that it can be attached to an event source and
+// later detached again: a member function bound to its object, or any function
+// under a key chosen by the caller. Two handlers are equal when they name the same
+// object and method (or the same key).
+template <class... Args>
+class Handler {
+  public:
+    template <class T>
+    Handler(T* object, void (T::*method)(Args...))
+        : object_(object), type_(&typeid(T)), call_([object, method](Args... args) {
+              (object->*method)(std::forward<Args>(args)...);
+          }) {
+        static_assert(sizeof(method) <= sizeof(methodKey_), "member pointer too large");
+        std::memcpy(methodKey_.data(), &method, sizeof(method));
+    }
+
+    // A free function or closure under an identity key (usually the address of
+    // the object the closure acts for).
+    Handler(const void* key, std::function<void(Args...)> fn)
+        : object_(key), type_(&typeid(void)), call_(std::move(fn)) {}
+
+    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+
+    friend bool operator==(const Handler& a, const Handler& b) {
+        return a.object_ == b.object_ && *a.type_ == *b.type_ && a.methodKey_ == b.methodKey_;
+    }
+
+  private:
+    struct Probe {
+        void method();
+    };
+    const void* object_;
+    const std::type_info* type_;
+    std::array<unsigned char, 2 * sizeof(void (Probe::*)())> methodKey_{};
+    std::function<void(Args...)> call_;
+};
+
+// An event source: handlers are attached and detached by identity. Attaching a
+// handler that is already attached does nothing, and so does detaching one that
+// is not. Handlers may attach and detach (themselves or others) while the event is
+// being emitted: a handler detached during an emit is not called afterwards, and
+// one attached during an emit is first called at the next emit.
+template <class... Args>
+class Signal {
+  public:
+    void attach(Handler<Args...> handler) {
+        if (contains(handler)) return;
+        entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
+    }
+
+    void detach(const Handler<Args...>& handler) {
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto& e) { return e->handler == handler; });
+        if (it == entries_.end()) return;
+        (*it)->attached = false;
+        entries_.erase(it);
+    }
+
+    bool contains(const Handler<Args...>& handler) const {
+        return std::any_of(entries_.begin(), entries_.end(),
+                           [&](const auto& e) { return e->handler == handler; });
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() {
+        for (auto& e : entries_) e->attached = false;
+        entries_.clear();
+    }
+
+    void emit(Args... args) const {
+        auto snapshot = entries_;  // handlers may change the list while they run
+        for (const auto& e : snapshot) {
+            if (e->attached) e->handler(args...);
+        }
+    }
+
+  private:
+    struct Entry {
+        Handler<Args...> handler;
+        bool attached;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+}  // namespace platform

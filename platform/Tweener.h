@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/DisplayItem.h"
+#include "platform/Easing.h"
+
+namespace platform {
+
+// The end values of a tween; properties left empty are not animated.
+struct TweenTargets {
+    std::optional<double> alpha{}, x{}, y{}, scaleX{}, scaleY{};
+};
+
+struct TweenSpec {
+    TweenTargets to;
+    double time = 0;   // seconds
+    double delay = 0;  // seconds before the tween starts
+    Ease ease = Ease::Linear;
+    // Runs after the properties have reached their end values. Arguments the step
+    // needs are bound into it by the caller.
+    std::function<void()> onComplete;
+};
+
+// The tween facility. A tween takes its start values when it starts (after its
+// delay) and moves each property along its curve to the end value. A new tween of
+// a property takes that property over from any older tween of the same item; an
+// older tween left with nothing to animate is dropped without completing. Tweens
+// hold their items weakly: an item that has been destroyed has no tweens.
+class Tweener {
+  public:
+    explicit Tweener(Clock& clock);
+    ~Tweener();
+    Tweener(const Tweener&) = delete;
+    Tweener& operator=(const Tweener&) = delete;
+
+    void add(const ItemPtr& item, TweenSpec spec);
+    // Removes every tween of the item; their completions never run.
+    void remove(const DisplayItem& item);
+    // Freezes the tweens of the given items where they are, delay included.
+    void pause(const std::vector<DisplayItem*>& items);
+    // Lets every paused tween run on from where it stopped.
+    void resumeAll();
+    // Whether the item has a tween, running, waiting for its delay, or paused.
+    bool isTweening(const DisplayItem& item) const;
+
+    // Sets every running tween's properties for the clock's present time. The app
+    // calls it before it draws; the properties reach their end values exactly at
+    // the tween's end whether or not it is called.
+    void sample();
+    // Whether some tween is moving now (so the app keeps drawing frames).
+    bool animating() const;
+
+  private:
+    struct Tween {
+        std::weak_ptr<DisplayItem> item;
+        const DisplayItem* key;  // the item's address, to match it while it lives
+        TweenTargets to;
+        TweenTargets from;  // taken when the tween starts
+        Ease ease;
+        std::function<void()> onComplete;
+        Millis duration;
+        bool started = false;
+        Millis startedAt = 0;
+        bool paused = false;
+        Millis due = 0;   // when its pending step (start or end) runs
+        Millis left = 0;  // while paused: how long until that step
+        Clock::EventId event = 0;
+    };
+    using TweenIt = std::list<Tween>::iterator;
+
+    static bool isOf(const Tween& tween, const DisplayItem* item);
+    static bool running(const Tween& tween) { return tween.started && !tween.paused; }
+    static void setValues(const Tween& tween, DisplayItem& item, double eased);
+    void applyNow(const Tween& tween, DisplayItem& item) const;
+    void schedule(TweenIt it, Millis delay);
+    void step(TweenIt it);
+    void start(TweenIt it, DisplayItem& item);
+    void finish(TweenIt it, DisplayItem& item);
+    void takeOver(DisplayItem& item, const TweenTargets& to);
+    TweenIt drop(TweenIt it);
+
+    Clock& clock_;
+    std::list<Tween> tweens_;
+};
+
+}  // namespace platform

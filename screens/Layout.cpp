@@ -1,0 +1,156 @@
+#include "screens/Layout.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace screens {
+
+namespace {
+
+using nlohmann::json;
+using platform::DisplayItem;
+using platform::ItemPtr;
+
+constexpr int kMaxDepth = 32;  // guards against a symbol that contains itself
+
+std::uint32_t parseColour(const json& value) {
+    std::string text = value.get<std::string>();
+    if (text.size() != 7 || text[0] != '#') throw std::runtime_error("bad colour " + text);
+    return static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+}
+
+json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    try {
+        return json::parse(in);
+    } catch (const json::exception& e) {
+        throw std::runtime_error(file.string() + ": " + e.what());
+    }
+}
+
+// The symbol's description with the instance's keys laid over it.
+json overlay(const json& symbol, const json& instance) {
+    json merged = symbol;
+    for (auto it = instance.begin(); it != instance.end(); ++it) {
+        if (it.key() == "symbol") continue;
+        if (it.key() == "children" && merged.contains("children")) {
+            for (const auto& child : it.value()) merged["children"].push_back(child);
+        } else if (it.key() == "text" && merged.contains("text") && it.value().is_object()) {
+            merged["text"].update(it.value());
+        } else {
+            merged[it.key()] = it.value();
+        }
+    }
+    return merged;
+}
+
+void applyText(DisplayItem& item, const json& spec) {
+    platform::TextStyle style;
+    style.size = spec.value("size", style.size);
+    if (spec.contains("color")) style.color = parseColour(spec["color"]);
+    std::string align = spec.value("align", std::string("center"));
+    style.align = align == "left"    ? platform::TextAlign::Left
+                  : align == "right" ? platform::TextAlign::Right
+                                     : platform::TextAlign::Center;
+    style.bold = spec.value("bold", style.bold);
+    if (spec.contains("outline")) style.outline = parseColour(spec["outline"]);
+    item.setTextStyle(style);
+    item.setText(spec.value("value", std::string()));
+}
+
+}  // namespace
+
+bool Layout::load(const std::filesystem::path& folder, std::string& error) {
+    try {
+        screens_.clear();
+        screenArt_.clear();
+        symbols_.clear();
+        auto addSymbols = [this](const json& file) {
+            if (!file.contains("symbols")) return;
+            for (auto it = file["symbols"].begin(); it != file["symbols"].end(); ++it) {
+                symbols_[it.key()] = it.value();
+            }
+        };
+        addSymbols(readJson(folder / "symbols.json"));
+        const json order = readJson(folder / "screens.json");
+        for (const auto& id : order.at("screens")) {
+            std::string name = id.get<std::string>();
+            json art = readJson(folder / (name + ".json"));
+            addSymbols(art);
+            screenArt_[name] = art.value("children", json::array());
+            screens_.push_back(name);
+        }
+        // Build everything once, so that a mistake in the art shows at load time.
+        buildStage();
+        for (const auto& [name, spec] : symbols_) instantiate(name);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+ItemPtr Layout::buildStage() const {
+    ItemPtr root = DisplayItem::create("root");
+    for (const auto& id : screens_) {
+        int state = root->addState(id);
+        buildChildren(*root, screenArt_.at(id), state, 0);
+    }
+    return root;
+}
+
+ItemPtr Layout::instantiate(const std::string& symbol) const {
+    return build(json{{"symbol", symbol}}, 0);
+}
+
+void Layout::buildChildren(DisplayItem& item, const json& list, int state, int depth) const {
+    for (const auto& spec : list) item.addChild(build(spec, depth + 1), state);
+}
+
+json Layout::resolve(const json& given, int depth) const {
+    if (depth > kMaxDepth) throw std::runtime_error("layout nested too deeply");
+    if (!given.contains("symbol")) return given;
+    const std::string& name = given["symbol"].get_ref<const std::string&>();
+    auto found = symbols_.find(name);
+    if (found == symbols_.end()) throw std::out_of_range("unknown symbol " + name);
+    return overlay(resolve(found->second, depth + 1), given);
+}
+
+ItemPtr Layout::build(const json& given, int depth) const {
+    json spec = resolve(given, depth);
+    ItemPtr item = DisplayItem::create(spec.value("name", std::string()));
+    item->setPosition(spec.value("x", 0.0), spec.value("y", 0.0));
+    item->setBaseSize(spec.value("w", 0.0), spec.value("h", 0.0));
+    if (spec.contains("scale")) item->setScale(spec["scale"].get<double>());
+    if (spec.contains("scaleX")) item->setScaleX(spec["scaleX"].get<double>());
+    if (spec.contains("scaleY")) item->setScaleY(spec["scaleY"].get<double>());
+    item->setAlpha(spec.value("alpha", 1.0));
+    item->setVisible(spec.value("visible", true));
+    item->setDrawing(spec.value("drawing", std::string()));
+    if (spec.contains("tint")) item->setTint(parseColour(spec["tint"]));
+    item->setTakesTouches(spec.value("touches", true));
+    item->setChildrenTakeTouches(spec.value("childrenTouches", true));
+    if (spec.contains("text")) applyText(*item, spec["text"]);
+
+    if (spec.contains("children")) buildChildren(*item, spec["children"], 0, depth);
+    if (spec.contains("states")) {
+        for (const auto& st : spec["states"]) {
+            int n =
+                item->addState(st.value("name", std::string()), st.value("drawing", std::string()));
+            if (st.contains("children")) buildChildren(*item, st["children"], n, depth);
+        }
+    }
+    if (spec.contains("state")) {
+        const json& s = spec["state"];
+        if (s.is_number_integer()) {
+            item->setState(s.get<int>());
+        } else if (!item->setState(s.get<std::string>())) {
+            throw std::runtime_error("item " + item->name() + " has no state " +
+                                     s.get<std::string>());
+        }
+    }
+    return item;
+}
+
+}  // namespace screens

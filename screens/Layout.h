@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/DisplayItem.h"
+
+namespace screens {
+
+// The description of every screen's art, read from the layout files: where each
+// drawn item sits, its size, name, states, children and the drawing each state
+// shows. Code fills texts and attaches handlers; it never places art itself.
+//
+// Files in the layout folder:
+//   screens.json   {"screens": ["intro", "menu", ...]}: the stage's states, in order
+//   <screen>.json  {"children": [item, ...], "symbols": {...}}: one screen's art
+//   symbols.json   {"symbols": {"name": item, ...}}: art used on many screens or
+//                  created at run time
+// An item: {"name", "x", "y", "w", "h", "scale", "scaleX", "scaleY", "alpha",
+//   "visible", "drawing", "tint": "#RRGGBB", "touches", "childrenTouches",
+//   "text": {"value", "size", "color", "align", "bold", "outline"},
+//   "children": [item...], "states": [{"name", "drawing", "children"}...],
+//   "state": number or name, "symbol": name (start from that symbol; keys given
+//   here replace the symbol's, children given here are added on top of its own)}.
+class Layout {
+  public:
+    // Reads every layout file; on failure returns false and says why in `error`.
+    bool load(const std::filesystem::path& folder, std::string& error);
+
+    const std::vector<std::string>& screenIds() const { return screens_; }
+    bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
+
+    // The stage: a root item with one state per screen, each carrying its art.
+    platform::ItemPtr buildStage() const;
+    // A new item made from a symbol (throws std::out_of_range for an unknown one).
+    platform::ItemPtr instantiate(const std::string& symbol) const;
+
+  private:
+    // The description with its symbol (and that symbol's own, and so on) laid under it.
+    nlohmann::json resolve(const nlohmann::json& spec, int depth) const;
+    platform::ItemPtr build(const nlohmann::json& spec, int depth) const;
+    void buildChildren(platform::DisplayItem& item, const nlohmann::json& list, int state,
+                       int depth) const;
+
+    std::vector<std::string> screens_;
+    std::map<std::string, nlohmann::json> screenArt_;
+    std::map<std::string, nlohmann::json> symbols_;
+};
+
+}  // namespace screens
