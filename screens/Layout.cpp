@@ -1,5 +1,6 @@
 #include "screens/Layout.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -73,6 +74,16 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
             }
         };
         addSymbols(readJson(folder / "symbols.json"));
+        // Art made at run time by one part of the game (the board, the effects) keeps
+        // its symbols in a file of its own.
+        std::vector<std::filesystem::path> symbolFiles;
+        if (std::filesystem::is_directory(folder / "symbols")) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder / "symbols")) {
+                if (entry.path().extension() == ".json") symbolFiles.push_back(entry.path());
+            }
+        }
+        std::sort(symbolFiles.begin(), symbolFiles.end());
+        for (const auto& file : symbolFiles) addSymbols(readJson(file));
         const json order = readJson(folder / "screens.json");
         for (const auto& id : order.at("screens")) {
             std::string name = id.get<std::string>();

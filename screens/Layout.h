@@ -18,8 +18,8 @@ namespace screens {
 // Files in the layout folder:
 //   screens.json   {"screens": ["intro", "menu", ...]}: the stage's states, in order
 //   <screen>.json  {"children": [item, ...], "symbols": {...}}: one screen's art
-//   symbols.json   {"symbols": {"name": item, ...}}: art used on many screens or
-//                  created at run time
+//   symbols.json   {"symbols": {"name": item, ...}}: art used on many screens
+//   symbols/*.json the same, for art that one part of the game creates at run time
 // An item: {"name", "x", "y", "w", "h", "scale", "scaleX", "scaleY", "alpha",
 //   "visible", "drawing", "tint": "#RRGGBB", "touches", "childrenTouches",
 //   "text": {"value", "size", "color", "align", "bold", "outline"},
