@@ -53,6 +53,8 @@ class GameMain {
 
     // ---- the display ----
     platform::DisplayItem& root() { return *root_; }
+    // The art description, from which run-time items are made.
+    const screens::Layout& layout() const { return layout_; }
     const std::string& screen() const { return root_->stateName(); }
 
     // ---- saved game (core/SavedGame.cpp) ----
