@@ -1,0 +1,76 @@
+// Crust Rush 2 on the desktop (and later phones): the window, the sound and the
+// game, with any failure to start shown in a message box.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "core/GameMain.h"
+#include "platform/Clock.h"
+#include "platform/Tweener.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+// The art beside the program when it is installed, else the source tree's.
+std::filesystem::path assetFolder() {
+    std::filesystem::path beside;
+    if (char* base = SDL_GetBasePath()) {
+        beside = std::filesystem::path(base) / "assets";
+        SDL_free(base);
+    }
+    std::error_code error;
+    if (!beside.empty() && std::filesystem::is_directory(beside, error)) return beside;
+    return CRUST_RUSH_ASSET_DIR;
+}
+
+std::filesystem::path saveFolder() {
+    char* pref = SDL_GetPrefPath("CrustRush", "CrustRush2");
+    if (!pref) {
+        throw std::runtime_error(std::string("there is no folder for the saved game: ") +
+                                 SDL_GetError());
+    }
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+std::uint64_t seedFromTime() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int play() {
+    const std::filesystem::path assets = assetFolder();
+    const std::filesystem::path saves = saveFolder();
+    platform::SdlApp app(assets / "art");
+    platform::SdlAudio audio;
+    platform::Clock clock;
+    platform::Tweener tweener(clock);
+    core::GameMain game(core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
+    game.start();
+    tweener.sample();
+    app.drawNow(game.root());
+    app.run(game.root(), clock, tweener);
+    return 0;
+}
+
+}  // namespace
+
+int main(int, char*[]) {
+    try {
+        return play();
+    } catch (const std::exception& error) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Crust Rush 2", error.what(), nullptr) !=
+            0) {
+            std::fprintf(stderr, "crust-rush: %s\n", error.what());
+        }
+        return 1;
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/AppServices.h"
+#include "platform/Clock.h"
+#include "platform/DisplayItem.h"
+#include "platform/Tweener.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+class SdlPointer;
+
+// The app around the game: the portrait window, its renderer and the event loop.
+// The loop advances the game's clock by real time, draws a frame only when
+// something changed or moves, and otherwise sleeps until the next event is due.
+class SdlApp : public AppServices {
+  public:
+    // Opens the window; throws std::runtime_error when there is no display for it.
+    explicit SdlApp(const std::filesystem::path& artFolder);
+    ~SdlApp() override;
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    void quit() override { quitRequested_ = true; }
+    bool openUrl(const std::string& address) override;
+
+    // Draws the tree at once.
+    void drawNow(DisplayItem& root);
+    // Runs until quit() or the window closes.
+    void run(DisplayItem& root, Clock& clock, Tweener& tweener);
+
+  private:
+    // SDL's video subsystem, started first and quit last.
+    struct VideoSession {
+        VideoSession();
+        ~VideoSession();
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    };
+    struct RendererDeleter {
+        void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    };
+
+    // Waits for an event until `timeoutMs` has passed (forever when negative).
+    static bool waitEvent(SDL_Event& event, double timeoutMs);
+    void handle(const SDL_Event& event, SdlPointer& pointer);
+
+    VideoSession video_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
+    SdlRenderer renderer_;
+    bool quitRequested_ = false;
+    bool redraw_ = false;  // the window needs a frame whatever the tree says
+    double lastFrameMs_ = 0;
+};
+
+}  // namespace platform

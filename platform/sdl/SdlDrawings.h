@@ -1,0 +1,50 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/sdl/SdlTextureCache.h"
+
+namespace platform {
+
+// The art's drawings as textures: each SVG file rasterised at the pixel size it is
+// shown at, either as drawn or as a white silhouette that a colour mod tints.
+class SdlDrawings {
+  public:
+    SdlDrawings(SDL_Renderer* renderer, std::filesystem::path artFolder);
+
+    // The drawing rasterised into w x h pixels (keeping its proportions), or nullptr
+    // when it cannot be loaded; that is reported on stderr the first time.
+    SDL_Texture* texture(const std::string& name, int w, int h, bool silhouette);
+    void dropTextures() { cache_.clear(); }
+
+    struct Request {
+        std::string name;
+        int w, h;
+        bool silhouette;
+    };
+    // Rasterises those of the drawings that are not cached yet side by side on worker
+    // threads, so that a new screen's art is ready in the time of its largest drawing.
+    void prepare(const std::vector<Request>& requests);
+    // How much texture memory the drawings may keep.
+    void setBudget(std::size_t bytes) { cache_.setBudget(bytes); }
+
+  private:
+    const std::string* source(const std::string& name);
+    static std::string keyOf(const std::string& name, int w, int h, bool silhouette);
+    SDL_Texture* toTexture(const std::string& name, SDL_Surface* surface);
+    void reportBroken(const std::string& name, const std::string& why);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    std::unordered_map<std::string, std::string> sources_;  // SVG text by drawing name
+    std::unordered_set<std::string> broken_;
+    SdlTextureCache cache_;
+};
+
+}  // namespace platform

@@ -1,0 +1,217 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultMaxTexture = 8192;
+// Raster sizes of an item whose scale is changing go up in steps of 2^(1/kStepsPerOctave).
+constexpr double kStepsPerOctave = 4;
+
+void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb), 255);
+}
+
+// Pixels per unit to rasterise at while the scale changes: rounded up to a step from
+// the stage's own scale, so a scale tween rasterises a handful of sizes and the
+// renderer scales them down in between.
+double stepped(double pixelsPerUnit, double stageScale) {
+    double steps = std::ceil(std::log2(pixelsPerUnit / stageScale) * kStepsPerOctave - 1e-6);
+    return stageScale * std::exp2(steps / kStepsPerOctave);
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
+          SDL_RendererFlip flip, double alpha, std::optional<std::uint32_t> tint) {
+    if (tint) {
+        SDL_SetTextureColorMod(texture, static_cast<Uint8>(*tint >> 16),
+                               static_cast<Uint8>(*tint >> 8), static_cast<Uint8>(*tint));
+    }
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
+    SDL_RenderCopyExF(renderer, texture, nullptr, &rect, 0, nullptr, flip);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder)
+    : renderer_(renderer),
+      drawings_(renderer, std::move(artFolder)),
+      text_(renderer),
+      maxTextureSize_(kDefaultMaxTexture) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+        maxTextureSize_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
+}
+
+SdlRenderer::Letterbox SdlRenderer::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    double scale = std::min(w / kStageWidth, h / kStageHeight);
+    double x = (w - kStageWidth * scale) / 2, y = (h - kStageHeight * scale) / 2;
+    int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+    SDL_Rect stage{left, top, static_cast<int>(std::lround(x + kStageWidth * scale)) - left,
+                   static_cast<int>(std::lround(y + kStageHeight * scale)) - top};
+    return {x, y, scale, stage};
+}
+
+void SdlRenderer::draw(DisplayItem& root) {
+    const Letterbox box = letterbox();
+    stageScale_ = box.scale;
+    stageRect_ = box.stage;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    setDrawColor(renderer_, kLetterboxColor);
+    SDL_RenderClear(renderer_);
+    setDrawColor(renderer_, kStageColor);
+    SDL_RenderFillRect(renderer_, &box.stage);
+    SDL_RenderSetClipRect(renderer_, &box.stage);
+
+    // Texture memory for about ten screens' worth of art at this size.
+    drawings_.setBudget(std::max<std::size_t>(
+        16u << 20, static_cast<std::size_t>(10 * 4 * box.stage.w * box.stage.h)));
+
+    settling_ = false;
+    scales_.clear();
+    if (box.scale > 0) {
+        const Frame stage{box.x, box.y, box.scale, box.scale, 1};
+        // First the drawings this frame needs that are not made yet, all at once.
+        requests_.clear();
+        collecting_ = true;
+        drawItem(root, stage);
+        collecting_ = false;
+        drawings_.prepare(requests_);
+        drawItem(root, stage);
+    }
+    std::swap(lastScales_, scales_);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::dropTextures() {
+    drawings_.dropTextures();
+    text_.dropTextures();
+}
+
+void SdlRenderer::drawItem(const DisplayItem& item, const Frame& parent) {
+    if (!item.visible()) return;
+    const Frame frame{parent.x + item.x() * parent.sx, parent.y + item.y() * parent.sy,
+                      parent.sx * item.scaleX(), parent.sy * item.scaleY(),
+                      parent.alpha * std::clamp(item.alpha(), 0.0, 1.0)};
+    if (frame.alpha <= 0 || frame.sx == 0 || frame.sy == 0) return;
+
+    const bool drawn = !item.drawing().empty() || (item.isText() && !item.text().empty());
+    if (drawn && item.baseWidth() > 0 && item.baseHeight() > 0) {
+        // A negative scale mirrors the item: its box runs left (or up) from its origin.
+        const double w = item.baseWidth() * frame.sx, h = item.baseHeight() * frame.sy;
+        const Box box{{static_cast<float>(w < 0 ? frame.x + w : frame.x),
+                       static_cast<float>(h < 0 ? frame.y + h : frame.y),
+                       static_cast<float>(std::abs(w)), static_cast<float>(std::abs(h))},
+                      static_cast<SDL_RendererFlip>((w < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (h < 0 ? SDL_FLIP_VERTICAL : 0))};
+        const bool exact = !scaleChanged(item, frame);
+        const double ax = std::abs(frame.sx), ay = std::abs(frame.sy);
+        const double rx = exact ? ax : stepped(ax, stageScale_);
+        const double ry = exact ? ay : stepped(ay, stageScale_);
+        if (!exact) settling_ = true;
+        if (onStage(box.rect)) {
+            if (!item.drawing().empty()) drawDrawing(item, frame, box, rx, ry, exact);
+            if (item.isText()) drawText(item, frame, box, rx, ry, exact);
+        }
+    }
+    for (const DisplayItem* child : item.activeChildren()) drawItem(*child, frame);
+}
+
+bool SdlRenderer::scaleChanged(const DisplayItem& item, const Frame& frame) {
+    const std::pair scale{frame.sx, frame.sy};
+    scales_[&item] = scale;
+    auto last = lastScales_.find(&item);
+    return last != lastScales_.end() && last->second != scale;
+}
+
+bool SdlRenderer::onStage(const SDL_FRect& rect) const {
+    return rect.x < stageRect_.x + stageRect_.w && rect.y < stageRect_.y + stageRect_.h &&
+           rect.x + rect.w > stageRect_.x && rect.y + rect.h > stageRect_.y;
+}
+
+int SdlRenderer::clampSize(double pixels) const {
+    return static_cast<int>(std::clamp(pixels, 0.0, static_cast<double>(maxTextureSize_)));
+}
+
+void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box,
+                              double rx, double ry, bool exact) {
+    SDL_FRect rect = box.rect;
+    int w, h;
+    if (exact) {
+        // Whole pixels, so the raster lands one to one on the output.
+        const float left = std::round(rect.x), top = std::round(rect.y);
+        rect = {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+        w = clampSize(rect.w);
+        h = clampSize(rect.h);
+    } else {
+        w = clampSize(std::ceil(item.baseWidth() * rx));
+        h = clampSize(std::ceil(item.baseHeight() * ry));
+    }
+    if (collecting_) {
+        requests_.push_back({item.drawing(), w, h, item.tint().has_value()});
+        return;
+    }
+    SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, item.tint().has_value());
+    if (texture) copy(renderer_, texture, rect, box.flip, frame.alpha, item.tint());
+}
+
+void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
+                           double ry, bool exact) {
+    if (collecting_) return;
+    const TextStyle& style = item.textStyle();
+    const int pixelSize = clampSize(std::round(style.size * ry));
+    const int boxWidth = clampSize(std::round(item.baseWidth() * rx));
+    SDL_Texture* texture = text_.texture(item.text(), style, pixelSize, boxWidth);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+
+    // Vertically centred in the box; across, where the alignment puts a wider text.
+    const float w = static_cast<float>(tw * std::abs(frame.sx) / rx);
+    const float h = static_cast<float>(th * std::abs(frame.sy) / ry);
+    const double share = alignShare(style.align);
+    const double across = (box.flip & SDL_FLIP_HORIZONTAL) ? 1 - share : share;
+    SDL_FRect rect{static_cast<float>(box.rect.x + (box.rect.w - w) * across),
+                   box.rect.y + (box.rect.h - h) / 2, w, h};
+    if (exact) {
+        rect.x = std::round(rect.x);
+        rect.y = std::round(rect.y);
+    }
+    copy(renderer_, texture, rect, box.flip, frame.alpha, std::nullopt);
+}
+
+bool SdlRenderer::stageFromOutput(double px, double py, double& sx, double& sy) const {
+    const Letterbox box = letterbox();
+    if (box.scale <= 0) return false;
+    sx = (px - box.x) / box.scale;
+    sy = (py - box.y) / box.scale;
+    return sx >= 0 && sy >= 0 && sx < kStageWidth && sy < kStageHeight;
+}
+
+bool SdlRenderer::stageFromWindow(int wx, int wy, double& sx, double& sy) const {
+    // On a high-density screen the output has more pixels than the window has points.
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    const double kx = ww > 0 ? static_cast<double>(ow) / ww : 1;
+    const double ky = wh > 0 ? static_cast<double>(oh) / wh : 1;
+    return stageFromOutput((wx + 0.5) * kx, (wy + 0.5) * ky, sx, sy);
+}
+
+bool SdlRenderer::stageFromNormalized(float fx, float fy, double& sx, double& sy) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return stageFromOutput(static_cast<double>(fx) * ow, static_cast<double>(fy) * oh, sx, sy);
+}
+
+}  // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/DisplayItem.h"
+#include "platform/sdl/SdlDrawings.h"
+#include "platform/sdl/SdlText.h"
+
+namespace platform {
+
+// Draws a display tree onto an SDL renderer: the 480 x 800 portrait stage,
+// letterboxed into the renderer's output at whatever size it has, with every drawing
+// and text rasterised at the real output pixels so it is crisp at any window size.
+class SdlRenderer {
+  public:
+    static constexpr double kStageWidth = 480;
+    static constexpr double kStageHeight = 800;
+    static constexpr std::uint32_t kLetterboxColor = 0x16110E;  // the bars beside the stage
+    static constexpr std::uint32_t kStageColor = 0xFFFFFF;      // under the art
+
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
+
+    // Clears, draws the tree back to front and presents.
+    void draw(DisplayItem& root);
+    // Whether the last frame showed an item at an interim raster size because its scale
+    // was changing; one more frame then draws it crisp.
+    bool settling() const { return settling_; }
+    // Forgets every texture (the renderer lost them, as a phone's GPU can).
+    void dropTextures();
+
+    // A point in window coordinates, or normalised to the window (finger events), on
+    // the stage; false when it lies outside the stage (the point is still converted).
+    bool stageFromWindow(int wx, int wy, double& sx, double& sy) const;
+    bool stageFromNormalized(float fx, float fy, double& sx, double& sy) const;
+
+  private:
+    struct Letterbox {
+        double x, y, scale;  // the stage's top-left and output pixels per stage unit
+        SDL_Rect stage;
+    };
+    // Where an item's units land: the output pixel of its origin and pixels per unit.
+    struct Frame {
+        double x, y, sx, sy, alpha;
+    };
+    struct Box {
+        SDL_FRect rect;
+        SDL_RendererFlip flip;
+    };
+
+    Letterbox letterbox() const;
+    bool stageFromOutput(double px, double py, double& sx, double& sy) const;
+    void drawItem(const DisplayItem& item, const Frame& frame);
+    void drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
+                     double ry, bool exact);
+    void drawText(const DisplayItem& item, const Frame& frame, const Box& box, double rx, double ry,
+                  bool exact);
+    bool scaleChanged(const DisplayItem& item, const Frame& frame);
+    bool onStage(const SDL_FRect& rect) const;
+    int clampSize(double pixels) const;
+
+    SDL_Renderer* renderer_;
+    SdlDrawings drawings_;
+    SdlText text_;
+    int maxTextureSize_;
+    double stageScale_ = 1;
+    SDL_Rect stageRect_{};
+    bool settling_ = false;
+    bool collecting_ = false;  // the pass that only gathers the drawings a frame needs
+    std::vector<SdlDrawings::Request> requests_;
+    // Each drawn item's pixels per unit in the last frame and in this one.
+    std::unordered_map<const DisplayItem*, std::pair<double, double>> lastScales_, scales_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+namespace platform {
+
+namespace {
+std::size_t bytesOf(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+}  // namespace
+
+SDL_Texture* SdlTextureCache::find(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    entries_.splice(entries_.begin(), entries_, it->second);
+    return it->second->texture;
+}
+
+SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* texture) {
+    if (auto old = index_.find(key); old != index_.end()) {
+        used_ -= old->second->bytes;
+        SDL_DestroyTexture(old->second->texture);
+        entries_.erase(old->second);
+        index_.erase(old);
+    }
+    std::size_t bytes = bytesOf(texture);
+    while (!entries_.empty() && used_ + bytes > budget_) evictOldest();
+    entries_.push_front({key, texture, bytes});
+    index_[key] = entries_.begin();
+    used_ += bytes;
+    return texture;
+}
+
+void SdlTextureCache::evictOldest() {
+    Entry& oldest = entries_.back();
+    used_ -= oldest.bytes;
+    SDL_DestroyTexture(oldest.texture);
+    index_.erase(oldest.key);
+    entries_.pop_back();
+}
+
+void SdlTextureCache::clear() {
+    while (!entries_.empty()) evictOldest();
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/sdl/OffscreenRenderer.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using platform::DisplayItem;
+using platform::ItemPtr;
+using platform::SdlRenderer;
+using testing_support::OffscreenRenderer;
+
+const std::filesystem::path kGameArt = std::filesystem::path(CRUST_RUSH_ASSET_DIR) / "art";
+
+// An art folder holding one drawing, "square": an opaque red square.
+struct SquareArt {
+    testing_support::TempFolder folder;
+    SquareArt() {
+        std::ofstream(folder.path() / "square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+            << R"(<rect width="100" height="100" fill="#FF0000"/></svg>)";
+    }
+    const std::filesystem::path& path() const { return folder.path(); }
+};
+
+// The stage with a drawing at (40, 40), 200 x 200, and a caption across the stage
+// at y 600, 100 high.
+struct Scene {
+    ItemPtr root = DisplayItem::create("stage");
+    ItemPtr pizza = DisplayItem::create("pizza");
+    ItemPtr caption = DisplayItem::create("caption");
+    explicit Scene(std::string drawing = "square") {
+        pizza->setDrawing(std::move(drawing));
+        pizza->setBaseSize(200, 200);
+        pizza->setPosition(40, 40);
+        caption->setText("Crust Rush");
+        platform::TextStyle style;
+        style.size = 48;
+        style.color = 0x000000;
+        caption->setTextStyle(style);
+        caption->setBaseSize(480, 100);
+        caption->setPosition(0, 600);
+        root->addChild(pizza);
+        root->addChild(caption);
+    }
+};
+
+TEST(SdlRenderer, DrawsDrawingsAndTextsWhereTheyStand) {
+    OffscreenRenderer out(240, 400);  // half the stage's size
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SdlRenderer renderer(out.renderer(), kGameArt);
+    Scene scene("introPizza");
+    renderer.draw(*scene.root);
+
+    const std::uint32_t stage = SdlRenderer::kStageColor;
+    EXPECT_GT(out.countOther({20, 20, 100, 100}, stage), 100 * 100 / 2);  // the pizza
+    EXPECT_GT(out.countOther({0, 300, 240, 50}, stage), 100);             // the caption
+    EXPECT_EQ(out.countOther({140, 150, 100, 140}, stage), 0);            // nothing there
+}
+
+TEST(SdlRenderer, LetterboxesTheStageAndMapsPointsOntoIt) {
+    OffscreenRenderer out(480, 400);  // wide: the stage is 240 px wide in the middle
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    renderer.draw(*scene.root);
+
+    EXPECT_EQ(out.rgb(10, 200), SdlRenderer::kLetterboxColor);
+    EXPECT_EQ(out.rgb(470, 200), SdlRenderer::kLetterboxColor);
+    EXPECT_EQ(out.rgb(300, 200), SdlRenderer::kStageColor);
+    EXPECT_EQ(out.rgb(120 + 70, 70), 0xFF0000u);  // the square's centre
+
+    double x = 0, y = 0;
+    EXPECT_TRUE(renderer.stageFromNormalized(0.5f, 0.5f, x, y));
+    EXPECT_DOUBLE_EQ(x, 240);
+    EXPECT_DOUBLE_EQ(y, 400);
+    EXPECT_TRUE(renderer.stageFromWindow(120, 0, x, y));
+    EXPECT_NEAR(x, 0, 1.01);
+    EXPECT_NEAR(y, 0, 1.01);
+    EXPECT_FALSE(renderer.stageFromWindow(60, 200, x, y));  // on a bar
+    EXPECT_FALSE(renderer.stageFromWindow(400, 200, x, y));
+}
+
+TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
+    OffscreenRenderer out(480, 800);
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    ItemPtr box = DisplayItem::create("box");
+    box->setPosition(100, 100);
+    box->setScale(0.5);
+    box->setAlpha(0.5);
+    scene.root->addChild(box);
+    box->addChild(scene.pizza);  // now at (120, 120), 100 x 100 on the stage
+    scene.pizza->setTint(0x00AA00);
+    renderer.draw(*scene.root);
+
+    // Half the tint over the white stage, over the whole square and nowhere else.
+    const SDL_Rect square{120, 120, 100, 100};
+    int halfTint = 0;
+    for (int y = square.y; y < square.y + square.h; ++y) {
+        for (int x = square.x; x < square.x + square.w; ++x) {
+            const std::uint32_t c = out.rgb(x, y);
+            halfTint += std::abs(static_cast<int>(c >> 16) - 0x80) <= 2 &&
+                        std::abs(static_cast<int>(c >> 8 & 0xFF) - 0xD5) <= 2 &&
+                        std::abs(static_cast<int>(c & 0xFF) - 0x80) <= 2;
+        }
+    }
+    EXPECT_EQ(halfTint, square.w * square.h);
+    EXPECT_EQ(out.countOther({0, 0, 480, 119}, SdlRenderer::kStageColor), 0);
+    EXPECT_EQ(out.countOther({221, 0, 259, 500}, SdlRenderer::kStageColor), 0);
+}
+
+TEST(SdlRenderer, AChangingScaleDrawsInterimSizesThenOneCrispFrame) {
+    OffscreenRenderer out(240, 400);
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    renderer.draw(*scene.root);
+    EXPECT_FALSE(renderer.settling());
+    scene.pizza->setScale(0.9);
+    renderer.draw(*scene.root);
+    EXPECT_TRUE(renderer.settling());
+    renderer.draw(*scene.root);
+    EXPECT_FALSE(renderer.settling());
+}
+
+TEST(SdlRenderer, AMissingDrawingDrawsNothing) {
+    OffscreenRenderer out(240, 400);
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    scene.pizza->setDrawing("noSuchDrawing");
+    renderer.draw(*scene.root);
+    renderer.draw(*scene.root);  // reported once, drawn as nothing each time
+    EXPECT_EQ(out.countOther({0, 0, 240, 200}, SdlRenderer::kStageColor), 0);
+    EXPECT_GT(out.countOther({0, 300, 240, 50}, SdlRenderer::kStageColor), 100);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "platform/sdl/SdlTextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/sdl/OffscreenRenderer.h"
+
+namespace {
+
+using platform::SdlTextureCache;
+using testing_support::OffscreenRenderer;
+
+constexpr std::size_t kTextureBytes = 10 * 10 * 4;
+
+class SdlTextureCacheTest : public ::testing::Test {
+  protected:
+    SDL_Texture* texture() {
+        return SDL_CreateTexture(out_.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STATIC, 10, 10);
+    }
+    OffscreenRenderer out_{8, 8};
+};
+
+TEST_F(SdlTextureCacheTest, EvictsTheLeastRecentlyUsedWhenOverBudget) {
+    SdlTextureCache cache(2 * kTextureBytes);
+    SDL_Texture* a = cache.insert("a", texture());
+    cache.insert("b", texture());
+    EXPECT_EQ(cache.find("a"), a);  // "a" is now the most recently used
+    cache.insert("c", texture());
+
+    EXPECT_EQ(cache.find("a"), a);
+    EXPECT_EQ(cache.find("b"), nullptr);
+    EXPECT_NE(cache.find("c"), nullptr);
+    EXPECT_EQ(cache.bytesUsed(), 2 * kTextureBytes);
+}
+
+TEST_F(SdlTextureCacheTest, KeepsATextureBiggerThanTheBudgetUntilTheNextComes) {
+    SdlTextureCache cache(kTextureBytes / 2);
+    SDL_Texture* big = cache.insert("big", texture());
+    EXPECT_EQ(cache.find("big"), big);
+    cache.insert("next", texture());
+    EXPECT_EQ(cache.find("big"), nullptr);
+    EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
+}
+
+TEST_F(SdlTextureCacheTest, ReplacingAKeyFreesTheOldTexture) {
+    SdlTextureCache cache(10 * kTextureBytes);
+    cache.insert("a", texture());
+    SDL_Texture* second = cache.insert("a", texture());
+    EXPECT_EQ(cache.find("a"), second);
+    EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
+}
+
+}  // namespace

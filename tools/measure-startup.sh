@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Measures the game as a whole process under a virtual display with the software
+# renderer: the time from the process start to its first presented frame, the CPU
+# a still main menu uses, and the peak resident memory.
+# Usage: tools/measure-startup.sh [build-folder] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+runs="${2:-10}"
+game="$build/crust-rush"
+probe="$build/libfirst-frame-probe.so"
+[[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
+
+display=:$((RANDOM % 400 + 300))
+Xvfb "$display" -screen 0 480x800x24 >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+sleep 1
+
+run_game() {
+    DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" \
+        CRUST_RUSH_PROBE_FILE="$work/frame" LD_PRELOAD="$PWD/$probe" "$game" >/dev/null 2>&1 &
+}
+
+echo "first frame (ms after the process started):"
+for ((i = 0; i < runs; i++)); do
+    rm -f "$work/frame"
+    start=$(date +%s%N)
+    run_game
+    pid=$!
+    while [[ ! -s "$work/frame" ]]; do sleep 0.01; done
+    echo "  $(( ($(cat "$work/frame") - start) / 100000 ))" | sed 's/\(.\)$/.\1/'
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+done
+
+run_game
+pid=$!
+sleep 4   # past the opening sequence: the main menu stands still
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(ticks)
+sleep 10
+after=$(ticks)
+hz=$(getconf CLK_TCK)
+echo "still main menu: $(( (after - before) * 1000 / hz )) ms of CPU in 10 s"
+echo "peak resident memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
+kill "$pid"; wait "$pid" 2>/dev/null || true
