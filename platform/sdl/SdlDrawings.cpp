@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -9,12 +10,16 @@
 #include <thread>
 
 #include "platform/sdl/SdlSurface.h"
+#include "platform/sdl/SvgBand.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::size_t kTextureBudgetBytes = 16u << 20;
+// Drawings larger than this many pixels are made in bands on several cores.
+constexpr int kBandPixels = 120'000;
+constexpr int kMaxBands = 4;
 
 // Every pixel turns white and keeps its alpha.
 SurfacePtr silhouetteOf(SDL_Surface* surface) {
@@ -30,14 +35,33 @@ SurfacePtr silhouetteOf(SDL_Surface* surface) {
     return white;
 }
 
-// The drawing rasterised into w x h pixels, made a white silhouette if asked.
-// Touches no renderer, so it may run on any thread.
-SurfacePtr rasteriseSurface(const std::string& svg, int w, int h, bool silhouette) {
+// The drawing rasterised into w x h pixels. Touches no renderer, so it may run on
+// any thread.
+SurfacePtr rasteriseSurface(const std::string& svg, int w, int h) {
     SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SurfacePtr surface(in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr);
     if (in) SDL_RWclose(in);
-    if (surface && silhouette) surface = silhouetteOf(surface.get());
     return surface;
+}
+
+// The bands stacked into one surface; nullptr if one is missing.
+SurfacePtr stack(std::vector<SurfacePtr>& bands) {
+    if (bands.size() == 1) return std::move(bands.front());
+    int w = 0, h = 0;
+    for (const SurfacePtr& band : bands) {
+        if (!band) return nullptr;
+        w = std::max(w, band->w);
+        h += band->h;
+    }
+    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands.front()->format->format));
+    if (!whole) return nullptr;
+    SDL_Rect at{0, 0, 0, 0};
+    for (const SurfacePtr& band : bands) {
+        SDL_SetSurfaceBlendMode(band.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(band.get(), nullptr, whole.get(), &at);
+        at.y += band->h;
+    }
+    return whole;
 }
 
 }  // namespace
@@ -53,19 +77,17 @@ SDL_Texture* SdlDrawings::texture(const std::string& name, int w, int h, bool si
     if (broken_.count(name) || w <= 0 || h <= 0) return nullptr;
     const std::string key = keyOf(name, w, h, silhouette);
     if (SDL_Texture* cached = cache_.find(key)) return cached;
-    const std::string* svg = source(name);
-    if (!svg) return nullptr;
-    SurfacePtr surface = rasteriseSurface(*svg, w, h, silhouette);
-    SDL_Texture* made = toTexture(name, surface.get());
-    return made ? cache_.insert(key, made) : nullptr;
+    prepare({{name, w, h, silhouette}});
+    return cache_.find(key);
 }
 
 void SdlDrawings::prepare(const std::vector<Request>& requests) {
+    // A drawing to make, in one band or several.
     struct Job {
         const Request* request;
-        const std::string* svg;
         std::string key;
-        SurfacePtr surface;
+        std::vector<std::string> bandSources;
+        std::vector<SurfacePtr> bands;
     };
     std::vector<Job> jobs;
     for (const Request& r : requests) {
@@ -74,26 +96,47 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
         if (cache_.find(key)) continue;
         bool queued = false;
         for (const Job& job : jobs) queued = queued || job.key == key;
-        if (queued) continue;
-        if (const std::string* svg = source(r.name)) jobs.push_back({&r, svg, key, nullptr});
+        const std::string* svg = queued ? nullptr : source(r.name);
+        if (!svg) continue;
+        Job job{&r, std::move(key), {}, {}};
+        const int count = std::clamp(r.w * r.h / kBandPixels, 1, std::min(kMaxBands, r.h));
+        for (int i = 0; i < count && count > 1; ++i) {
+            auto band = svgBand(*svg, r.w, r.h, r.h * i / count, r.h * (i + 1) / count);
+            if (!band) break;
+            job.bandSources.push_back(std::move(*band));
+        }
+        if (job.bandSources.size() != static_cast<std::size_t>(count)) job.bandSources = {*svg};
+        job.bands.resize(job.bandSources.size());
+        jobs.push_back(std::move(job));
     }
-    if (jobs.size() < 2) return;  // one drawing is made where it is drawn
 
+    // Every band of every drawing, shared out among the cores.
+    std::vector<std::pair<Job*, std::size_t>> work;
+    for (Job& job : jobs) {
+        for (std::size_t i = 0; i < job.bands.size(); ++i) work.emplace_back(&job, i);
+    }
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            const Request& r = *jobs[i].request;
-            jobs[i].surface = rasteriseSurface(*jobs[i].svg, r.w, r.h, r.silhouette);
+    auto rasteriseBands = [&] {
+        for (std::size_t i; (i = next++) < work.size();) {
+            auto [job, band] = work[i];
+            const int count = static_cast<int>(job->bands.size());
+            const Request& r = *job->request;
+            const int rows = count == 1 ? r.h : r.h * (band + 1) / count - r.h * band / count;
+            job->bands[band] = rasteriseSurface(job->bandSources[band], r.w, rows);
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < std::min(cores, jobs.size()); ++i) workers.emplace_back(work);
-    work();
+    for (std::size_t i = 1; i < std::min(cores, work.size()); ++i) {
+        workers.emplace_back(rasteriseBands);
+    }
+    rasteriseBands();
     for (std::thread& worker : workers) worker.join();
 
     for (Job& job : jobs) {
-        if (SDL_Texture* made = toTexture(job.request->name, job.surface.get())) {
+        SurfacePtr surface = stack(job.bands);
+        if (surface && job.request->silhouette) surface = silhouetteOf(surface.get());
+        if (SDL_Texture* made = toTexture(job.request->name, surface.get())) {
             cache_.insert(job.key, made);
         }
     }
