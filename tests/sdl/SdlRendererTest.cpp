@@ -101,15 +101,23 @@ TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
     scene.pizza->setTint(0x00AA00);
     renderer.draw(*scene.root);
 
-    // Half the tint over the white stage, over the whole square and nowhere else.
+    // Half the tint over the stage colour, over the whole square and nowhere else.
     const SDL_Rect square{120, 120, 100, 100};
+    auto half = [](std::uint32_t tint, int shift) {
+        return (static_cast<int>(tint >> shift & 0xFF) +
+                static_cast<int>(SdlRenderer::kStageColor >> shift & 0xFF)) /
+               2;
+    };
     int halfTint = 0;
     for (int y = square.y; y < square.y + square.h; ++y) {
         for (int x = square.x; x < square.x + square.w; ++x) {
             const std::uint32_t c = out.rgb(x, y);
-            halfTint += std::abs(static_cast<int>(c >> 16) - 0x80) <= 2 &&
-                        std::abs(static_cast<int>(c >> 8 & 0xFF) - 0xD5) <= 2 &&
-                        std::abs(static_cast<int>(c & 0xFF) - 0x80) <= 2;
+            bool near = true;
+            for (int shift : {16, 8, 0}) {
+                near = near &&
+                       std::abs(static_cast<int>(c >> shift & 0xFF) - half(0x00AA00, shift)) <= 2;
+            }
+            halfTint += near;
         }
     }
     EXPECT_EQ(halfTint, square.w * square.h);
