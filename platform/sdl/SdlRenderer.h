@@ -22,7 +22,7 @@ class SdlRenderer {
     static constexpr double kStageWidth = 480;
     static constexpr double kStageHeight = 800;
     static constexpr std::uint32_t kLetterboxColor = 0x16110E;  // the bars beside the stage
-    static constexpr std::uint32_t kStageColor = 0xFFFFFF;      // under the art
+    static constexpr std::uint32_t kStageColor = 0x16110E;      // under the art
 
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
 
