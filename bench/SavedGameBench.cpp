@@ -2,41 +2,18 @@
 // to the disk, so its figure is mostly the disk's.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
-#include "core/GameMain.h"
 #include "core/Settings.h"
-#include "platform/headless/HeadlessApp.h"
-#include "platform/headless/HeadlessAudio.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = platform::KeyValueStore::Value;
-
-// A fresh folder under the system's temp folder, removed with what it holds.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "crust-rush-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using testing_support::Harness;
+using testing_support::TempFolder;
 
 // A player some forty levels in: boosts, drinks and recipes bought, records kept.
 Json midCareer() {
@@ -69,24 +46,15 @@ class MidCareerGame {
         const Json fields = midCareer();
         for (const auto& [key, value] : fields.items()) store.set(key, value);
         if (!store.commit()) throw std::runtime_error("cannot write the saved game");
-        game_ = std::make_unique<core::GameMain>(core::Services{
-            clock_, tweener_, audio_, app_, CRUST_RUSH_ASSET_DIR, folder_.path(), 7});
-        game_->start();
-        while (!game_->started()) {
-            clock_.advance(100);
-            tweener_.sample();
-        }
+        harness_ = std::make_unique<Harness>(7, folder_.path());
+        harness_->startToMenu();
     }
-    core::GameMain& game() { return *game_; }
-    const fs::path& folder() const { return folder_.path(); }
+    core::GameMain& game() { return harness_->game(); }
+    const std::filesystem::path& folder() const { return folder_.path(); }
 
   private:
-    ScratchFolder folder_;
-    platform::Clock clock_;
-    platform::Tweener tweener_{clock_};
-    platform::HeadlessAudio audio_{clock_};
-    platform::HeadlessApp app_;
-    std::unique_ptr<core::GameMain> game_;
+    TempFolder folder_;
+    std::unique_ptr<Harness> harness_;
 };
 
 // What a launch costs: opening the store from its file, then loading the game.
