@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include "ads/Android_AdMob.h"
+#include "board/Match_3.h"
+#include "effects/GlobalFunctions_Particles.h"
+#include "effects/GlobalFunctions_Tweener.h"
+#include "screens/GooglePlay_AppLinks.h"
+
 namespace core {
 
 GameMain::GameMain(Services services)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/StartingBoards.h"
 #include "core/GameTables.h"
 #include "core/Sound.h"
 #include "platform/AppServices.h"
@@ -19,6 +20,23 @@
 #include "platform/Tweener.h"
 #include "screens/Layout.h"
 #include "util/GlobalFunctions.h"
+
+namespace board {
+class Match_3;
+}  // namespace board
+
+namespace effects {
+class GlobalFunctions_Tweener;
+class GlobalFunctions_Particles;
+}  // namespace effects
+
+namespace ads {
+class Android_AdMob;
+}  // namespace ads
+
+namespace screens {
+class GooglePlay_AppLinks;
+}  // namespace screens
 
 namespace core {
 
@@ -63,10 +81,18 @@ class GameMain {
     void resetGame();
 
     // ---- sound and music (core/Sound.cpp) ----
+    // Start-up: registers every sound with the output and fills the groups.
+    void createSounds();
     void playSound(const Sound& sound);
+    // Plays one member of the group, each with the same chance. The member is drawn
+    // even with sound off, so the game's draws do not depend on the setting.
+    void playRandomSound(const std::vector<const Sound*>& group);
     void playMusic(bool resume = false);
     void stopMusic();
     void pauseMusic();
+    // The results' drum roll, on the music channel so that it can be cut short.
+    void playDrumroll();
+    void stopDrumroll();
 
     // ---- round clock and pause (round/PauseGame.cpp) ----
     void pauseGame(const platform::TouchEvent* event = nullptr);
@@ -100,10 +126,26 @@ class GameMain {
     void addMoreAppsListeners();  // screens/MoreApps.cpp
     void removeMoreAppsListeners();
 
+    // ---- options, confirmation and other apps: their buttons' handlers ----
+    void toggleSwipe(const platform::TouchEvent& event);  // screens/Options.cpp
+    void toggleAudio(const platform::TouchEvent& event);
+    void reset(const platform::TouchEvent& event);
+    void confirmReset(const platform::TouchEvent& event);
+    void toggleMoreApps(const platform::TouchEvent& event);  // screens/MoreApps.cpp
+
+    // ---- adverts (ads/AdPlacement.cpp) ----
+    // Counts a finished day; every adCounter[1]-th shows an interstitial if one is ready.
+    void tallyGames();
+
     // ================= state =================
 
     // ---- components, created at start-up and never replaced ----
+    std::unique_ptr<ads::Android_AdMob> adMob;
+    std::unique_ptr<board::Match_3> match;
     std::unique_ptr<util::GlobalFunctions> global;
+    std::unique_ptr<screens::GooglePlay_AppLinks> links;
+    std::unique_ptr<effects::GlobalFunctions_Tweener> tween;
+    std::unique_ptr<effects::GlobalFunctions_Particles> particles;
     std::unique_ptr<platform::KeyValueStore> so;
 
     // ---- progress ----
@@ -152,7 +194,11 @@ class GameMain {
     int pt = 1;
     std::vector<platform::DisplayItem*> appBtns;
 
+    // ---- adverts (not saved) ----
+    std::array<int, 2> adCounter{0, 5};  // finished days since the last try, days between tries
+
     // ---- static tables ----
+    board::ItemSetter itemSetter;  // the starting boards, one list per level band
     std::array<double, 3> ingredientsCost{};
     double startCash = kStartCash;
     std::array<double, 3> treatCosts{};
@@ -200,7 +246,8 @@ class GameMain {
     platform::Random random;
 
   private:
-    // Start-up steps (core/StartUp.cpp).
+    // Start-up steps (core/StartUp.cpp; the adverts' in ads/AdPlacement.cpp).
+    void setUpAdverts();
     void playOpeningSequence();
     void setUpComponents();
     void setUpData();

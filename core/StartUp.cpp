@@ -1,14 +1,23 @@
 // The start-up sequence: the opening sequence shows at once, the components and
 // the saved game are set up behind it, and the data set-up ends on the main menu.
 
+#include "board/Match_3.h"
 #include "core/GameMain.h"
 #include "core/Settings.h"
+#include "effects/GlobalFunctions_Particles.h"
+#include "effects/GlobalFunctions_Tweener.h"
+#include "screens/GooglePlay_AppLinks.h"
 
 namespace core {
 
 using platform::TweenSpec;
 
+namespace {
+constexpr double kScreenFadeMs = 250;
+}
+
 void GameMain::start() {
+    setUpAdverts();
     playOpeningSequence();
     // After the first frame has been drawn.
     clock.callLater(0, [this] { setUpComponents(); });
@@ -43,10 +52,22 @@ void GameMain::playOpeningSequence() {
         tweener.add(item->shared(),
                     TweenSpec{{.alpha = 1.0}, 0.4, delay, platform::Ease::EaseOut, {}});
     }
+    // The opening fades out as it ends, and the main menu fades in after it.
+    const double fadeDelay = (settings::kOpeningSequenceMs - kScreenFadeMs) / 1000.0;
+    tweener.add(
+        root_,
+        TweenSpec{{.alpha = 0.0}, kScreenFadeMs / 1000.0, fadeDelay, platform::Ease::Linear, {}});
 }
 
 void GameMain::setUpComponents() {
+    match = std::make_unique<board::Match_3>(clock, tweener, random, layout_);
     global = std::make_unique<util::GlobalFunctions>(random);
+    links = std::make_unique<screens::GooglePlay_AppLinks>(
+        screens::loadAppCatalogue(services_.assetFolder), app);
+    tween = std::make_unique<effects::GlobalFunctions_Tweener>(
+        tweener, [this](const Sound& sound) { playSound(sound); });
+    particles =
+        std::make_unique<effects::GlobalFunctions_Particles>(layout_, clock, tweener, random);
     so = std::make_unique<platform::KeyValueStore>(services_.saveFolder, settings::kStoreName);
     ingredientsCost = buildIngredientsCost();
     startCash = kStartCash;
@@ -64,9 +85,11 @@ void GameMain::setUpComponents() {
     unlockables = buildUnlockables();
     coinShopRecipes = buildCoinShopRecipes();
     loadGame();
+    itemSetter = board::buildItemSetter();
 }
 
 void GameMain::setUpData() {
+    createSounds();
     btns = {};
     itemsPos.clear();
     activeTimers.clear();
@@ -78,6 +101,8 @@ void GameMain::setUpData() {
     angerLevels = buildAngerLevels();
     customers = buildCustomers();
     initialize();
+    tweener.add(root_,
+                TweenSpec{{.alpha = 1.0}, kScreenFadeMs / 1000.0, 0, platform::Ease::Linear, {}});
     appBtns.clear();
     exchangeRates = buildExchangeRates();
     startUpDone_ = true;

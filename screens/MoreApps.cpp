@@ -1,16 +1,73 @@
-// The list of other apps.
+// The list of other apps: six to a page, in a new random order on every visit.
+
+#include <algorithm>
+#include <string>
 
 #include "core/GameMain.h"
+#include "screens/GooglePlay_AppLinks.h"
 
 namespace core {
 
+namespace {
+
+using platform::DisplayItem;
+using platform::TouchEvent;
+using screens::GooglePlay_AppLinks;
+
+platform::TouchHandler gotoAppOf(GooglePlay_AppLinks& links) {
+    return platform::TouchHandler(&links, &GooglePlay_AppLinks::gotoApp);
+}
+
+// Page p of pt: each card behind an app only where an app shows, no way back from
+// the first page, none on from the last.
+void showPage(DisplayItem& screen, const std::vector<DisplayItem*>& appBtns, int p, int pt) {
+    for (std::size_t i = 0; i < appBtns.size(); ++i) {
+        screen.get("tile0" + std::to_string(i + 1)).setVisible(appBtns[i]->visible());
+    }
+    screen.get("prevBtn").setVisible(p > 1);
+    screen.get("nextBtn").setVisible(p < pt);
+    screen.get("pageBox").setText("PAGE " + std::to_string(p) + " OF " + std::to_string(pt));
+}
+
+}  // namespace
+
 void GameMain::addMoreAppsListeners() {
-    platform::DisplayItem& screen = showScreen("apps");
+    DisplayItem& screen = showScreen("apps");
     onTouch(screen.get("closeBtn"), &GameMain::closeWindow);
+    appBtns.clear();
+    for (std::size_t i = 0; i < GooglePlay_AppLinks::kPerPage; ++i) {
+        appBtns.push_back(&screen.get("btn0" + std::to_string(i + 1)));
+    }
+    p = 1;
+    const std::size_t perPage = GooglePlay_AppLinks::kPerPage;
+    pt = static_cast<int>(std::max<std::size_t>((links->apps.size() + perPage - 1) / perPage, 1));
+    links->setAppsBtns(appBtns, p,
+                       [this](std::vector<std::size_t>& order) { global->shuffled(order); });
+    for (DisplayItem* button : appBtns) {
+        button->attach(platform::TouchKind::Down, gotoAppOf(*links));
+    }
+    onTouch(screen.get("nextBtn"), &GameMain::toggleMoreApps);
+    onTouch(screen.get("prevBtn"), &GameMain::toggleMoreApps);
+    showPage(screen, appBtns, p, pt);
+}
+
+void GameMain::toggleMoreApps(const TouchEvent& event) {
+    playSound(btn);
+    DisplayItem& screen = root();
+    p += event.currentTarget == &screen.get("nextBtn") ? 1 : -1;
+    p = std::clamp(p, 1, pt);
+    links->setAppsBtns(appBtns, p);
+    showPage(screen, appBtns, p, pt);
 }
 
 void GameMain::removeMoreAppsListeners() {
-    offTouch(root().get("closeBtn"), &GameMain::closeWindow);
+    DisplayItem& screen = root();
+    offTouch(screen.get("closeBtn"), &GameMain::closeWindow);
+    for (DisplayItem* button : appBtns) {
+        button->detach(platform::TouchKind::Down, gotoAppOf(*links));
+    }
+    offTouch(screen.get("nextBtn"), &GameMain::toggleMoreApps);
+    offTouch(screen.get("prevBtn"), &GameMain::toggleMoreApps);
 }
 
 }  // namespace core

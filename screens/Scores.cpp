@@ -1,4 +1,6 @@
-// The high scores.
+// The high scores: the final cash of the three best careers.
+
+#include <string>
 
 #include "core/GameMain.h"
 
@@ -7,6 +9,10 @@ namespace core {
 void GameMain::addScoresListeners() {
     platform::DisplayItem& screen = showScreen("scores");
     onTouch(screen.get("closeBtn"), &GameMain::closeWindow);
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        global->addCommas({scores[i]}, {&screen.get("scoreBox0" + std::to_string(i + 1))}, true,
+                          true);
+    }
 }
 
 void GameMain::removeScoresListeners() {

@@ -4,8 +4,12 @@
 
 namespace platform {
 
-void HeadlessAudio::load(const std::string& name, Pcm pcm) {
-    lengths_[name] = pcm.lengthMs();
+void HeadlessAudio::load(const std::string& name, PcmRecipe) {
+    effects_.insert(name);
+}
+
+void HeadlessAudio::loadStream(const std::string& name, std::shared_ptr<const Stream> stream) {
+    streamLengths_[name] = stream ? stream->lengthMs() : 0;
 }
 
 void HeadlessAudio::play(const std::string& name) {
@@ -28,8 +32,8 @@ void HeadlessAudio::stopMusic() {
 double HeadlessAudio::musicPosition() const {
     if (!musicPlaying_) return musicStoppedAt_;
     double position = musicFrom_ + static_cast<double>(clock_.now() - musicStartedAt_);
-    auto length = lengths_.find(music_);
-    if (length != lengths_.end()) position = std::min(position, length->second);
+    auto length = streamLengths_.find(music_);
+    if (length != streamLengths_.end()) position = std::min(position, length->second);
     return position;
 }
 

@@ -1,63 +1,48 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
-#include <atomic>
-#include <cstdint>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Audio.h"
+#include "platform/sdl/SdlEffects.h"
+#include "platform/sdl/SdlMixerDevice.h"
+#include "platform/sdl/SdlMusicChannel.h"
 
 namespace platform {
 
-// Sound through SDL_mixer. Each sound is kept as PCM in the device's format; effects
-// play on any free channel, and channel 0 is kept for the music. Playing music from a
-// position starts a chunk at that frame of the sound's PCM, and the position is told
-// by the frames of it the mixer has taken. Without an audio device every call does
-// nothing and the game runs silent.
+// Sound through SDL_mixer, mono at one sample rate: the effects are made on their first
+// play (SdlEffects), the music channel renders its stream as it plays
+// (SdlMusicChannel), and the device is open only while something sounds
+// (SdlMixerDevice). Without a device every call does nothing and the game runs silent.
 class SdlAudio : public Audio {
   public:
-    SdlAudio();
-    ~SdlAudio() override;
-    SdlAudio(const SdlAudio&) = delete;
-    SdlAudio& operator=(const SdlAudio&) = delete;
+    static constexpr int kSampleRate = 22050;
 
-    bool available() const { return open_; }
+    // The device closes after this long with nothing to play.
+    explicit SdlAudio(std::chrono::milliseconds closeWhenSilentFor = std::chrono::seconds(4));
 
-    void load(const std::string& name, Pcm pcm) override;
+    // Opens the device if it is closed; false when there is none.
+    bool open() {
+        return device_.use([] {});
+    }
+    bool isOpen() const { return device_.isOpen(); }
+
+    void load(const std::string& name, PcmRecipe recipe) override;
+    void loadStream(const std::string& name, std::shared_ptr<const Stream> stream) override;
     void play(const std::string& name) override;
     void playMusic(const std::string& name, double fromMs) override;
     void stopMusic() override;
     double musicPosition() const override;
 
   private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-    };
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-    struct Sound {
-        std::vector<Uint8> bytes;  // in the device's format; the chunks point into it
-        ChunkPtr chunk;
-    };
-
-    std::vector<Uint8> toDeviceFormat(const Pcm& pcm) const;
-    static void countMusicBytes(int channel, void* stream, int length, void* counter);
-
-    bool open_ = false;
-    int rate_ = 0;
-    Uint16 format_ = 0;
-    int channels_ = 0;
-    int frameBytes_ = 0;
-    std::map<std::string, Sound> sounds_;
-
-    std::string musicName_;
-    ChunkPtr musicChunk_;  // the music sound's bytes from the starting frame on
-    double musicFromMs_ = 0;
-    bool musicStarted_ = false;
-    std::atomic<std::int64_t> musicBytes_{0};  // counted on the audio thread
+    // In this order, so that the effects stop their channels before the device closes,
+    // and the device closes, removing the music hook, before the music channel goes.
+    SdlMusicChannel music_{kSampleRate};
+    SdlMixerDevice device_;
+    SdlEffects effects_{kSampleRate, device_};
+    std::map<std::string, std::shared_ptr<const Stream>> streams_;
 };
 
 }  // namespace platform

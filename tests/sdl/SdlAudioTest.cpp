@@ -6,9 +6,12 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using platform::Pcm;
 using platform::SdlAudio;
 
@@ -42,28 +46,58 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-Pcm tone(double hz, int ms) {
-    Pcm pcm;
-    pcm.samples.resize(static_cast<std::size_t>(pcm.sampleRate) * ms / 1000);
-    for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
-        pcm.samples[i] = static_cast<std::int16_t>(
-            12000 * std::sin(2 * M_PI * hz * static_cast<double>(i) / pcm.sampleRate));
-    }
-    return pcm;
+platform::PcmRecipe tone(double hz, int ms) {
+    return [hz, ms](int rate) {
+        Pcm pcm;
+        pcm.sampleRate = rate;
+        pcm.samples.resize(static_cast<std::size_t>(rate) * ms / 1000);
+        for (std::size_t i = 0; i < pcm.samples.size(); ++i) {
+            pcm.samples[i] = static_cast<std::int16_t>(
+                12000 * std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
+        }
+        return pcm;
+    };
 }
 
-TEST(SdlAudio, MixesSoundsAndCountsTheMusicPositionFromItsStart) {
+class ToneStream : public platform::Stream {
+  public:
+    explicit ToneStream(double ms) : ms_(ms) {}
+    double lengthMs() const override { return ms_; }
+    void render(int rate, std::int64_t first, std::span<float> out) const override {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double t = static_cast<double>(first + static_cast<std::int64_t>(i)) / rate;
+            out[i] = t * 1000 < ms_
+                         ? static_cast<float>(0.1 * std::sin(2 * std::numbers::pi * 330 * t))
+                         : 0;
+        }
+    }
+
+  private:
+    double ms_;
+};
+
+template <class Condition>
+bool waitFor(Condition condition, std::chrono::milliseconds longest) {
+    for (auto waited = 0ms; waited < longest; waited += 10ms) {
+        if (condition()) return true;
+        SDL_Delay(10);
+    }
+    return condition();
+}
+
+TEST(SdlAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
     testing_support::TempFolder folder;
     const auto file = folder.path() / "mix.raw";
     ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
     {
         SdlAudio audio;
-        if (!audio.available()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
-        audio.load("tone", tone(440, 1000));
+        if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+        audio.load("tone", tone(440, 300));
+        audio.loadStream("track", std::make_shared<ToneStream>(1000));
         EXPECT_EQ(audio.musicPosition(), 0);
         audio.play("tone");
-        audio.playMusic("tone", 200);
+        audio.playMusic("track", 200);
         SDL_Delay(300);
         const double playing = audio.musicPosition();
         EXPECT_GT(playing, 200);
@@ -74,7 +108,7 @@ TEST(SdlAudio, MixesSoundsAndCountsTheMusicPositionFromItsStart) {
         SDL_Delay(50);
         EXPECT_EQ(audio.musicPosition(), stopped);
 
-        audio.playMusic("tone", 5000);  // past the end: nothing left to play
+        audio.playMusic("track", 5000);  // past the end: nothing left to play
         EXPECT_DOUBLE_EQ(audio.musicPosition(), 1000);
     }
 
@@ -85,22 +119,42 @@ TEST(SdlAudio, MixesSoundsAndCountsTheMusicPositionFromItsStart) {
     ASSERT_FALSE(mixed.empty());
     const auto loudest = std::max_element(mixed.begin(), mixed.end(),
                                           [](auto a, auto b) { return std::abs(a) < std::abs(b); });
-    EXPECT_GT(std::abs(*loudest), 6000);
+    EXPECT_GT(std::abs(*loudest), 10000);  // the effect, made and played, with the music
+}
+
+TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
+    SdlAudio audio(100ms);  // on whatever driver the tests run with
+    if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    EXPECT_TRUE(waitFor([&] { return !audio.isOpen(); }, 2000ms));
+
+    audio.loadStream("track", std::make_shared<ToneStream>(1000));
+    audio.playMusic("track", 0);
+    EXPECT_TRUE(audio.isOpen());
+    SDL_Delay(400);  // the music keeps it open
+    EXPECT_TRUE(audio.isOpen());
+    audio.stopMusic();
+    EXPECT_TRUE(waitFor([&] { return !audio.isOpen(); }, 2000ms));
+
+    audio.load("tone", tone(440, 50));
+    audio.play("tone");
+    EXPECT_TRUE(audio.isOpen());
 }
 
 TEST(SdlAudio, WithoutADeviceEveryCallDoesNothing) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     SdlAudio audio;
-    EXPECT_FALSE(audio.available());
+    EXPECT_FALSE(audio.open());
     audio.load("tone", tone(440, 100));
+    audio.loadStream("track", std::make_shared<ToneStream>(1000));
     audio.play("tone");
-    audio.playMusic("tone", 50);
+    audio.playMusic("track", 50);
     audio.stopMusic();
     EXPECT_EQ(audio.musicPosition(), 0);
+    EXPECT_FALSE(audio.isOpen());
 }
 
 TEST(SdlAudio, UnloadedNamesDoNothing) {
-    SdlAudio audio;  // on whatever driver the tests run with
+    SdlAudio audio;
     audio.play("nothing");
     audio.playMusic("nothing", 100);
     EXPECT_EQ(audio.musicPosition(), 0);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/sdl/SdlMixerDevice.h"
+
+namespace platform {
+
+// The effects. Each is made from its recipe on its first play, on a thread of its
+// own so the game's frames never wait for it, and kept; the plays asked for while it
+// is being made start the moment it is ready, a few ms late. Effects never played
+// cost no memory.
+class SdlEffects {
+  public:
+    SdlEffects(int sampleRate, SdlMixerDevice& device);
+    ~SdlEffects();
+    SdlEffects(const SdlEffects&) = delete;
+    SdlEffects& operator=(const SdlEffects&) = delete;
+
+    void load(const std::string& name, PcmRecipe recipe);
+    void play(const std::string& name);
+
+  private:
+    struct Effect {
+        explicit Effect(PcmRecipe r) : recipe(std::move(r)) {}
+        const PcmRecipe recipe;
+        // The rest is guarded by `mutex_`.
+        enum class State { Waiting, Queued, Made } state = State::Waiting;
+        int playsWaiting = 0;
+        std::vector<std::int16_t> samples;
+        Mix_Chunk chunk{};  // points into `samples`
+    };
+    void playLocked(Effect& effect, int times);
+    void make();
+
+    const int rate_;
+    SdlMixerDevice& device_;
+    std::map<std::string, std::shared_ptr<Effect>> effects_;  // the game's thread only
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Effect>> toMake_;
+    bool stopping_ = false;
+    std::thread maker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/sdl/SdlMusicChannel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+constexpr double kFadeMs = 10;
+constexpr std::size_t kRoomFrames = 4096;
+}  // namespace
+
+SdlMusicChannel::SdlMusicChannel(int sampleRate)
+    : rate_(sampleRate),
+      fadeFrames_(std::max<std::int64_t>(1, std::llround(kFadeMs * sampleRate / 1000))) {
+    // Room for the mixer's blocks, so the audio thread does not allocate as it plays.
+    voiceBuffer_.reserve(kRoomFrames);
+    sum_.reserve(kRoomFrames);
+}
+
+void SdlMusicChannel::play(std::shared_ptr<const Stream> stream, double fromMs) {
+    Voice voice;
+    voice.end = static_cast<std::int64_t>(std::ceil(stream->lengthMs() * rate_ / 1000));
+    const double from = std::isfinite(fromMs) ? std::max(0.0, fromMs) : 0.0;
+    voice.frame = std::min(voice.end, static_cast<std::int64_t>(std::llround(from * rate_ / 1000)));
+    if (voice.frame > 0) {
+        voice.gain = 0;
+        voice.step = 1.0f / static_cast<float>(fadeFrames_);
+    }
+    voice.stream = std::move(stream);
+
+    std::lock_guard lock(mutex_);
+    if (playing_.sounding()) {
+        fading_ = std::move(playing_);
+        fading_.step = -1.0f / static_cast<float>(fadeFrames_);
+    }
+    playing_ = std::move(voice);
+}
+
+void SdlMusicChannel::stop() {
+    std::lock_guard lock(mutex_);
+    if (!playing_.stream) return;
+    stoppedMs_ = static_cast<double>(playing_.frame) * 1000 / rate_;
+    fading_ = std::move(playing_);
+    fading_.step = -1.0f / static_cast<float>(fadeFrames_);
+    playing_ = {};
+}
+
+double SdlMusicChannel::positionMs() const {
+    std::lock_guard lock(mutex_);
+    if (!playing_.stream) return stoppedMs_;
+    return static_cast<double>(playing_.frame) * 1000 / rate_;
+}
+
+bool SdlMusicChannel::busy() const {
+    std::lock_guard lock(mutex_);
+    return playing_.sounding() || fading_.sounding();
+}
+
+void SdlMusicChannel::mix(void* channel, Uint8* stream, int length) {
+    // The mixer hands a zeroed buffer of mono 16-bit samples.
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<SdlMusicChannel*>(channel)->mixInto(
+        {samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+}
+
+void SdlMusicChannel::mixInto(std::span<std::int16_t> out) {
+    std::lock_guard lock(mutex_);
+    if (!playing_.sounding() && !fading_.sounding()) return;
+    sum_.assign(out.size(), 0.0f);
+    render(playing_, sum_);
+    render(fading_, sum_);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(sum_[i], -1.0f, 1.0f) * 32767));
+    }
+}
+
+void SdlMusicChannel::render(Voice& voice, std::span<float> sum) {
+    if (!voice.sounding()) return;
+    const auto frames =
+        static_cast<std::size_t>(std::min<std::int64_t>(voice.end - voice.frame, sum.size()));
+    voiceBuffer_.resize(frames);
+    voice.stream->render(rate_, voice.frame, voiceBuffer_);
+    for (std::size_t i = 0; i < frames; ++i) {
+        voice.gain = std::clamp(voice.gain + voice.step, 0.0f, 1.0f);
+        sum[i] += voiceBuffer_[i] * voice.gain;
+    }
+    voice.frame += static_cast<std::int64_t>(frames);
+    if (voice.gain >= 1) voice.step = 0;
+    if (voice.gain <= 0 && voice.step < 0) voice.stream.reset();  // faded out
+}
+
+}  // namespace platform
