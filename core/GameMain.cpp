@@ -21,7 +21,7 @@ GameMain::GameMain(Services services)
     if (!layout_.load(services_.assetFolder / "layout", error)) {
         throw std::runtime_error("the game's art cannot be read: " + error);
     }
-    root_ = layout_.buildStage();
+    root_ = layout_.takeStage();
 }
 
 GameMain::~GameMain() = default;

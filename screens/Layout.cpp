@@ -93,13 +93,18 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
             screens_.push_back(name);
         }
         // Build everything once, so that a mistake in the art shows at load time.
-        buildStage();
+        stage_ = buildStage();
         for (const auto& [name, spec] : symbols_) instantiate(name);
         return true;
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
+}
+
+ItemPtr Layout::takeStage() {
+    screenArt_.clear();
+    return std::move(stage_);
 }
 
 ItemPtr Layout::buildStage() const {

@@ -34,8 +34,9 @@ class Layout {
     const std::vector<std::string>& screenIds() const { return screens_; }
     bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
 
-    // The stage: a root item with one state per screen, each carrying its art.
-    platform::ItemPtr buildStage() const;
+    // The stage: a root item with one state per screen, each carrying its art. It is
+    // built while loading and handed over once; the screens' description goes with it.
+    platform::ItemPtr takeStage();
     // A new item made from a symbol (throws std::out_of_range for an unknown one).
     platform::ItemPtr instantiate(const std::string& symbol) const;
 
@@ -43,12 +44,14 @@ class Layout {
     // The description with its symbol (and that symbol's own, and so on) laid under it.
     nlohmann::json resolve(const nlohmann::json& spec, int depth) const;
     platform::ItemPtr build(const nlohmann::json& spec, int depth) const;
+    platform::ItemPtr buildStage() const;
     void buildChildren(platform::DisplayItem& item, const nlohmann::json& list, int state,
                        int depth) const;
 
     std::vector<std::string> screens_;
     std::map<std::string, nlohmann::json> screenArt_;
     std::map<std::string, nlohmann::json> symbols_;
+    platform::ItemPtr stage_;
 };
 
 }  // namespace screens
