@@ -44,26 +44,6 @@ SurfacePtr rasteriseSurface(const std::string& svg, int w, int h) {
     return surface;
 }
 
-// The bands stacked into one surface; nullptr if one is missing.
-SurfacePtr stack(std::vector<SurfacePtr>& bands) {
-    if (bands.size() == 1) return std::move(bands.front());
-    int w = 0, h = 0;
-    for (const SurfacePtr& band : bands) {
-        if (!band) return nullptr;
-        w = std::max(w, band->w);
-        h += band->h;
-    }
-    SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, bands.front()->format->format));
-    if (!whole) return nullptr;
-    SDL_Rect at{0, 0, 0, 0};
-    for (const SurfacePtr& band : bands) {
-        SDL_SetSurfaceBlendMode(band.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(band.get(), nullptr, whole.get(), &at);
-        at.y += band->h;
-    }
-    return whole;
-}
-
 }  // namespace
 
 SdlDrawings::SdlDrawings(SDL_Renderer* renderer, std::filesystem::path artFolder)
@@ -122,7 +102,9 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
             const int count = static_cast<int>(job->bands.size());
             const Request& r = *job->request;
             const int rows = count == 1 ? r.h : r.h * (band + 1) / count - r.h * band / count;
-            job->bands[band] = rasteriseSurface(job->bandSources[band], r.w, rows);
+            SurfacePtr made = rasteriseSurface(job->bandSources[band], r.w, rows);
+            if (made && r.silhouette) made = silhouetteOf(made.get());
+            job->bands[band] = std::move(made);
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -134,9 +116,7 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
     for (std::thread& worker : workers) worker.join();
 
     for (Job& job : jobs) {
-        SurfacePtr surface = stack(job.bands);
-        if (surface && job.request->silhouette) surface = silhouetteOf(surface.get());
-        if (SDL_Texture* made = toTexture(job.request->name, surface.get())) {
+        if (SDL_Texture* made = toTexture(job.request->name, job.bands)) {
             cache_.insert(job.key, made);
         }
     }
@@ -153,8 +133,29 @@ const std::string* SdlDrawings::source(const std::string& name) {
     return &sources_.emplace(name, std::move(text)).first->second;
 }
 
-SDL_Texture* SdlDrawings::toTexture(const std::string& name, SDL_Surface* surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+SDL_Texture* SdlDrawings::toTexture(const std::string& name, std::vector<SurfacePtr>& bands) {
+    const bool complete = !bands.empty() && std::all_of(bands.begin(), bands.end(),
+                                                        [](const SurfacePtr& b) { return !!b; });
+    SDL_Texture* texture = nullptr;
+    if (complete && bands.size() == 1) {
+        texture = SDL_CreateTextureFromSurface(renderer_, bands.front().get());
+    } else if (complete) {
+        // The bands go into the texture one after another, each freed once it is in,
+        // so the whole drawing is never held twice.
+        int h = 0;
+        for (const SurfacePtr& band : bands) h += band->h;
+        texture = SDL_CreateTexture(renderer_, bands.front()->format->format,
+                                    SDL_TEXTUREACCESS_STATIC, bands.front()->w, h);
+        SDL_Rect at{0, 0, 0, 0};
+        for (SurfacePtr& band : bands) {
+            at.w = band->w;
+            at.h = band->h;
+            if (texture) SDL_UpdateTexture(texture, &at, band->pixels, band->pitch);
+            at.y += band->h;
+            band.reset();
+        }
+    }
+    bands.clear();
     if (!texture) {
         reportBroken(name, SDL_GetError());
         return nullptr;

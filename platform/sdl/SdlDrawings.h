@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/sdl/SdlSurface.h"
 #include "platform/sdl/SdlTextureCache.h"
 
 namespace platform {
@@ -37,7 +38,8 @@ class SdlDrawings {
   private:
     const std::string* source(const std::string& name);
     static std::string keyOf(const std::string& name, int w, int h, bool silhouette);
-    SDL_Texture* toTexture(const std::string& name, SDL_Surface* surface);
+    // A texture of the drawing's bands, top to bottom; they are used up.
+    SDL_Texture* toTexture(const std::string& name, std::vector<SurfacePtr>& bands);
     void reportBroken(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
