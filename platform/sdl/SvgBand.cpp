@@ -1,9 +1,31 @@
 #include "platform/sdl/SvgBand.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 namespace platform {
+
+namespace {
+
+// Where the attribute `name="..."` stands in the root element's text, value included.
+struct Attribute {
+    std::size_t begin = std::string::npos, end = std::string::npos;  // of ` name="value"`
+    std::string value;
+};
+
+Attribute findAttribute(const std::string& head, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    for (std::size_t at = head.find(key); at != std::string::npos; at = head.find(key, at + 1)) {
+        const std::size_t valueBegin = at + key.size();
+        const std::size_t valueEnd = head.find('"', valueBegin);
+        if (valueEnd == std::string::npos) break;
+        return {at, valueEnd + 1, head.substr(valueBegin, valueEnd - valueBegin)};
+    }
+    return {};
+}
+
+}  // namespace
 
 std::optional<std::string> svgBand(const std::string& svg, int w, int h, int top, int bottom) {
     const std::size_t open = svg.find("<svg");
@@ -12,15 +34,21 @@ std::optional<std::string> svgBand(const std::string& svg, int w, int h, int top
         bottom > h || top >= bottom) {
         return std::nullopt;
     }
-    const std::string head = svg.substr(open, close - open);
-    static const std::regex kViewBox(
-        R"re(viewBox="\s*([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)[\s,]+([-\d.eE]+)\s*")re");
-    static const std::regex kAttributes(R"re(\s(width|height|viewBox)="[^"]*")re");
-    std::smatch box;
-    if (!std::regex_search(head, box, kViewBox)) return std::nullopt;
-    const double minX = std::stod(box[1]), minY = std::stod(box[2]);
-    const double boxW = std::stod(box[3]), boxH = std::stod(box[4]);
-    if (boxW <= 0 || boxH <= 0) return std::nullopt;
+    std::string head = svg.substr(open, close - open);
+    Attribute viewBox = findAttribute(head, "viewBox");
+    std::replace(viewBox.value.begin(), viewBox.value.end(), ',', ' ');
+    double minX, minY, boxW, boxH;
+    char rest;
+    if (viewBox.begin == std::string::npos ||
+        std::sscanf(viewBox.value.c_str(), "%lf %lf %lf %lf %c", &minX, &minY, &boxW, &boxH,
+                    &rest) != 4 ||
+        boxW <= 0 || boxH <= 0) {
+        return std::nullopt;
+    }
+    for (std::string_view name : {"width", "height", "viewBox"}) {
+        Attribute found = findAttribute(head, name);
+        if (found.begin != std::string::npos) head.erase(found.begin, found.end - found.begin);
+    }
 
     // Both ways the same units per pixel as the whole drawing at w x h, which keeps
     // its proportions, so the bands meet without a seam.
@@ -32,8 +60,7 @@ std::optional<std::string> svgBand(const std::string& svg, int w, int h, int top
     std::snprintf(attributes, sizeof attributes,
                   R"( width="%.9g" height="%.9g" viewBox="%.9g %.9g %.9g %.9g")", boxW, bandHeight,
                   minX, bandTop, boxW, bandHeight);
-    return svg.substr(0, open) + std::regex_replace(head, kAttributes, "") + attributes +
-           svg.substr(close);
+    return svg.substr(0, open) + head + attributes + svg.substr(close);
 }
 
 }  // namespace platform
