@@ -11,12 +11,9 @@ namespace {
 using testing_support::Harness;
 
 TEST(Sound, EverySoundOfTheGameIsRegistered) {
-    Harness h;
-    platform::HeadlessAudio audio(h.clock);
-    core::GameMain game(
-        core::Services{h.clock, h.tweener, audio, h.app, CRUST_RUSH_ASSET_DIR, h.saveFolder(), 1});
-    game.start();
-    while (!game.started()) h.advance(100);
+    Harness h(1);
+    platform::HeadlessAudio& audio = h.audio();
+    core::GameMain& game = h.startToMenu();
 
     const std::vector<const core::Sound*> effects{
         &game.btn,     &game.thump,     &game.eraser, &game.cashRegister, &game.bell,

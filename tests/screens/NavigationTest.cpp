@@ -11,10 +11,8 @@ namespace {
 using testing_support::Harness;
 
 TEST(StartUp, OpeningSequenceThenMainMenu) {
-    Harness h;
-    platform::HeadlessAudio audio(h.clock);
-    core::GameMain game(
-        core::Services{h.clock, h.tweener, audio, h.app, CRUST_RUSH_ASSET_DIR, h.saveFolder(), 1});
+    Harness h(1);
+    core::GameMain& game = h.create();
     game.start();
     EXPECT_EQ(game.screen(), "intro");
     h.clock.advance(core::settings::kOpeningSequenceMs - 1);

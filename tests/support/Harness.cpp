@@ -12,10 +12,15 @@ Harness::Harness(std::uint64_t seed, std::filesystem::path saveFolder) : seed_(s
     saveFolder_ = saveFolder;
 }
 
-core::GameMain& Harness::startToMenu() {
+core::GameMain& Harness::create() {
     game_ = std::make_unique<core::GameMain>(
         core::Services{clock, tweener, audio_, app, CRUST_RUSH_ASSET_DIR, saveFolder_, seed_});
     touchInput_ = std::make_unique<platform::TouchInput>(game_->root());
+    return *game_;
+}
+
+core::GameMain& Harness::startToMenu() {
+    if (!game_) create();
     game_->start();
     while (!game_->started()) advance(100);
     return *game_;

@@ -19,7 +19,9 @@ class Harness {
   public:
     explicit Harness(std::uint64_t seed = 7, std::filesystem::path saveFolder = {});
 
-    // Builds the game and runs the start-up through to the main menu.
+    // Builds the game without starting it.
+    core::GameMain& create();
+    // Builds the game (unless it is built) and runs the start-up through to the main menu.
     core::GameMain& startToMenu();
     core::GameMain& game() { return *game_; }
 
@@ -34,6 +36,7 @@ class Harness {
     const std::string& text(const std::string& path) { return item(path).text(); }
     const std::string& screen() { return game_->screen(); }
     const std::vector<std::string>& sounds() const { return audio_.played(); }
+    platform::HeadlessAudio& audio() { return audio_; }
     void clearSounds() { audio_.clearPlayed(); }
 
     platform::Clock clock;
