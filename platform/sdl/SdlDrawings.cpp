@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlDrawings.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -10,7 +8,7 @@
 #include <thread>
 
 #include "platform/sdl/SdlSurface.h"
-#include "platform/sdl/SvgBand.h"
+#include "platform/sdl/SvgDrawing.h"
 
 namespace platform {
 
@@ -20,29 +18,6 @@ constexpr std::size_t kTextureBudgetBytes = 16u << 20;
 // Drawings larger than this many pixels are made in bands on several cores.
 constexpr int kBandPixels = 120'000;
 constexpr int kMaxBands = 4;
-
-// Every pixel turns white and keeps its alpha.
-SurfacePtr silhouetteOf(SDL_Surface* surface) {
-    SurfacePtr white(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!white) return nullptr;
-    SDL_LockSurface(white.get());
-    for (int y = 0; y < white->h; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(white->pixels) + y * white->pitch);
-        for (int x = 0; x < white->w; ++x) row[x] |= 0x00FFFFFF;
-    }
-    SDL_UnlockSurface(white.get());
-    return white;
-}
-
-// The drawing rasterised into w x h pixels. Touches no renderer, so it may run on
-// any thread.
-SurfacePtr rasteriseSurface(const std::string& svg, int w, int h) {
-    SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SurfacePtr surface(in ? IMG_LoadSizedSVG_RW(in, w, h) : nullptr);
-    if (in) SDL_RWclose(in);
-    return surface;
-}
 
 }  // namespace
 
@@ -66,7 +41,7 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
     struct Job {
         const Request* request;
         std::string key;
-        std::vector<std::string> bandSources;
+        std::shared_ptr<const SvgDrawing> drawing;
         std::vector<SurfacePtr> bands;
     };
     std::vector<Job> jobs;
@@ -76,24 +51,16 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
         if (cache_.find(key)) continue;
         bool queued = false;
         for (const Job& job : jobs) queued = queued || job.key == key;
-        const std::string* svg = queued ? nullptr : source(r.name);
-        if (!svg) continue;
-        Job job{&r, std::move(key), {}, {}};
+        std::shared_ptr<const SvgDrawing> drawing = queued ? nullptr : parsed(r.name);
+        if (!drawing) continue;
         const int count = std::clamp(r.w * r.h / kBandPixels, 1, std::min(kMaxBands, r.h));
-        for (int i = 0; i < count && count > 1; ++i) {
-            auto band = svgBand(*svg, r.w, r.h, r.h * i / count, r.h * (i + 1) / count);
-            if (!band) break;
-            job.bandSources.push_back(std::move(*band));
-        }
-        if (job.bandSources.size() != static_cast<std::size_t>(count)) job.bandSources = {*svg};
-        job.bands.resize(job.bandSources.size());
-        jobs.push_back(std::move(job));
+        jobs.push_back({&r, std::move(key), std::move(drawing), std::vector<SurfacePtr>(count)});
     }
 
     // Every band of every drawing, shared out among the cores.
-    std::vector<std::pair<Job*, std::size_t>> work;
+    std::vector<std::pair<Job*, int>> work;
     for (Job& job : jobs) {
-        for (std::size_t i = 0; i < job.bands.size(); ++i) work.emplace_back(&job, i);
+        for (int i = 0; i < static_cast<int>(job.bands.size()); ++i) work.emplace_back(&job, i);
     }
     std::atomic<std::size_t> next{0};
     auto rasteriseBands = [&] {
@@ -101,10 +68,8 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
             auto [job, band] = work[i];
             const int count = static_cast<int>(job->bands.size());
             const Request& r = *job->request;
-            const int rows = count == 1 ? r.h : r.h * (band + 1) / count - r.h * band / count;
-            SurfacePtr made = rasteriseSurface(job->bandSources[band], r.w, rows);
-            if (made && r.silhouette) made = silhouetteOf(made.get());
-            job->bands[band] = std::move(made);
+            job->bands[band] = job->drawing->rasterise(r.w, r.h, r.h * band / count,
+                                                       r.h * (band + 1) / count, r.silhouette);
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -120,6 +85,14 @@ void SdlDrawings::prepare(const std::vector<Request>& requests) {
             cache_.insert(job.key, made);
         }
     }
+}
+
+std::shared_ptr<const SvgDrawing> SdlDrawings::parsed(const std::string& name) {
+    const std::string* svg = source(name);
+    if (!svg) return nullptr;
+    std::shared_ptr<const SvgDrawing> drawing = SvgDrawing::parse(*svg);
+    if (!drawing) reportBroken(name, "it is not a drawing with a size");
+    return drawing;
 }
 
 const std::string* SdlDrawings::source(const std::string& name) {

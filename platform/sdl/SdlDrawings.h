@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 
 #include "platform/sdl/SdlSurface.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "platform/sdl/SvgDrawing.h"
 
 namespace platform {
 
@@ -37,6 +39,8 @@ class SdlDrawings {
 
   private:
     const std::string* source(const std::string& name);
+    // The drawing parsed from its source, or nullptr (reported) when it cannot be.
+    std::shared_ptr<const SvgDrawing> parsed(const std::string& name);
     static std::string keyOf(const std::string& name, int w, int h, bool silhouette);
     // A texture of the drawing's bands, top to bottom; they are used up.
     SDL_Texture* toTexture(const std::string& name, std::vector<SurfacePtr>& bands);
