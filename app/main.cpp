@@ -2,6 +2,9 @@
 // game, with any failure to start shown in a message box.
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -64,6 +67,12 @@ int play() {
 }  // namespace
 
 int main(int, char*[]) {
+#ifdef __GLIBC__
+    // Large blocks (drawings while they are made, bands, textures) come straight from
+    // the system and go back to it when freed. Left to itself glibc raises this
+    // threshold after the first such free and keeps later ones in its heaps, resident.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
     try {
         return play();
     } catch (const std::exception& error) {

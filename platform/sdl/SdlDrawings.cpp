@@ -14,7 +14,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kTextureBudgetBytes = 16u << 20;
 // Drawings larger than this many pixels are made in bands on several cores.
 constexpr int kBandPixels = 120'000;
 constexpr int kMaxBands = 4;
@@ -22,7 +21,7 @@ constexpr int kMaxBands = 4;
 }  // namespace
 
 SdlDrawings::SdlDrawings(SDL_Renderer* renderer, std::filesystem::path artFolder)
-    : renderer_(renderer), folder_(std::move(artFolder)), cache_(kTextureBudgetBytes) {}
+    : renderer_(renderer), folder_(std::move(artFolder)), cache_(0) {}
 
 std::string SdlDrawings::keyOf(const std::string& name, int w, int h, bool silhouette) {
     return name + '|' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "|white" : "");

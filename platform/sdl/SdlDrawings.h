@@ -24,7 +24,8 @@ class SdlDrawings {
     // The drawing rasterised into w x h pixels (keeping its proportions), or nullptr
     // when it cannot be loaded; that is reported on stderr the first time.
     SDL_Texture* texture(const std::string& name, int w, int h, bool silhouette);
-    void dropTextures() { cache_.clear(); }
+    // The textures made so far.
+    SdlTextureCache& textures() { return cache_; }
 
     struct Request {
         std::string name;
@@ -34,8 +35,6 @@ class SdlDrawings {
     // Rasterises those of the drawings that are not cached yet side by side on worker
     // threads, so that a new screen's art is ready in the time of its largest drawing.
     void prepare(const std::vector<Request>& requests);
-    // How much texture memory the drawings may keep.
-    void setBudget(std::size_t bytes) { cache_.setBudget(bytes); }
 
   private:
     const std::string* source(const std::string& name);

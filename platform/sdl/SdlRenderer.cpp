@@ -10,6 +10,8 @@ namespace {
 constexpr int kDefaultMaxTexture = 8192;
 // Raster sizes of an item whose scale is changing go up in steps of 2^(1/kStepsPerOctave).
 constexpr double kStepsPerOctave = 4;
+constexpr std::size_t kDrawingScreensKept = 3;
+constexpr std::size_t kTextScreensKept = 1;
 
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -70,9 +72,13 @@ void SdlRenderer::draw(DisplayItem& root) {
     SDL_RenderFillRect(renderer_, &box.stage);
     SDL_RenderSetClipRect(renderer_, &box.stage);
 
-    // Texture memory for about ten screens' worth of art at this size.
-    drawings_.setBudget(std::max<std::size_t>(
-        16u << 20, static_cast<std::size_t>(10 * 4 * box.stage.w * box.stage.h)));
+    // The textures kept: the drawings of three screens at this size and the texts of
+    // one. A frame that shows more keeps all it shows until it is no longer shown.
+    const auto screenBytes = static_cast<std::size_t>(4 * box.stage.w * box.stage.h);
+    drawings_.textures().setBudget(kDrawingScreensKept * screenBytes);
+    text_.textures().setBudget(kTextScreensKept * screenBytes);
+    drawings_.textures().beginFrame();
+    text_.textures().beginFrame();
 
     settling_ = false;
     scales_.clear();
@@ -87,14 +93,16 @@ void SdlRenderer::draw(DisplayItem& root) {
         drawItem(root, stage);
     }
     std::swap(lastScales_, scales_);
+    drawings_.textures().trim();
+    text_.textures().trim();
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::dropTextures() {
-    drawings_.dropTextures();
-    text_.dropTextures();
+    drawings_.textures().clear();
+    text_.textures().clear();
 }
 
 void SdlRenderer::drawItem(const DisplayItem& item, const Frame& parent) {

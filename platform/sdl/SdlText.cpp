@@ -12,7 +12,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kTextureBudgetBytes = 32u << 20;
 constexpr std::size_t kMaxOpenFonts = 24;
 // The outline's width as a share of the letters' height.
 constexpr double kOutlineShare = 0.08;
@@ -94,7 +93,7 @@ SdlText::SdlText(SDL_Renderer* renderer)
       ttfReady_(TTF_Init() == 0),
       boldPath_(firstExisting(kBoldFonts)),
       regularPath_(firstExisting(kRegularFonts)),
-      cache_(kTextureBudgetBytes) {
+      cache_(0) {
     if (regularPath_.empty()) regularPath_ = boldPath_;
     if (!ttfReady_ || boldPath_.empty()) {
         std::fprintf(stderr, "crust-rush: no font found, texts are not shown\n");

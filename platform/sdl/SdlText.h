@@ -30,7 +30,8 @@ class SdlText {
     // with letters `pixelSize` pixels high; nullptr for an empty text or without a font.
     SDL_Texture* texture(const std::string& text, const TextStyle& style, int pixelSize,
                          int boxWidth);
-    void dropTextures() { cache_.clear(); }
+    // The textures made so far.
+    SdlTextureCache& textures() { return cache_; }
 
   private:
     using FontKey = std::tuple<bool, int, int>;  // bold, pixel size, outline width

@@ -14,6 +14,7 @@ SDL_Texture* SdlTextureCache::find(const std::string& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     entries_.splice(entries_.begin(), entries_, it->second);
+    it->second->frame = frame_;
     return it->second->texture;
 }
 
@@ -24,12 +25,18 @@ SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* textur
         entries_.erase(old->second);
         index_.erase(old);
     }
-    std::size_t bytes = bytesOf(texture);
-    while (!entries_.empty() && used_ + bytes > budget_) evictOldest();
-    entries_.push_front({key, texture, bytes});
+    const std::size_t bytes = bytesOf(texture);
+    entries_.push_front({key, texture, bytes, frame_});
     index_[key] = entries_.begin();
     used_ += bytes;
+    trim();
     return texture;
+}
+
+void SdlTextureCache::trim() {
+    while (!entries_.empty() && used_ > budget_ && entries_.back().frame != frame_) {
+        evictOldest();
+    }
 }
 
 void SdlTextureCache::evictOldest() {

@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
 
 namespace platform {
 
-// Textures kept for reuse under a key, within a budget of texture memory. When a
-// new texture would go over the budget, the least recently used ones are destroyed.
+// Textures kept for reuse under a key, within a budget of texture memory. When the
+// textures go over the budget, the least recently used ones are destroyed, but never
+// one the frame being drawn has used: a frame that needs more than the budget gets
+// it, and what it leaves over the budget goes at the next frame's trim.
 class SdlTextureCache {
   public:
     explicit SdlTextureCache(std::size_t byteBudget) : budget_(byteBudget) {}
@@ -18,13 +21,16 @@ class SdlTextureCache {
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // The texture under the key, marked as just used; nullptr if there is none.
+    // A new frame: the textures the last one used may now go.
+    void beginFrame() { ++frame_; }
+    // The texture under the key, marked as used by this frame; nullptr if there is none.
     SDL_Texture* find(const std::string& key);
-    // Takes ownership of the texture and returns it. It is never evicted by its own
-    // insertion, even when it alone is over the budget.
+    // Takes ownership of the texture, marks it as used by this frame and returns it.
     SDL_Texture* insert(const std::string& key, SDL_Texture* texture);
+    // Destroys textures of earlier frames, least recently used first, until the rest
+    // fit the budget.
+    void trim();
     void clear();
-    // A new budget; what is over it goes at the next insertion.
     void setBudget(std::size_t byteBudget) { budget_ = byteBudget; }
 
     std::size_t bytesUsed() const { return used_; }
@@ -34,11 +40,13 @@ class SdlTextureCache {
         std::string key;
         SDL_Texture* texture;
         std::size_t bytes;
+        std::uint64_t frame;  // the last frame that used it
     };
     void evictOldest();
 
     std::size_t budget_;
     std::size_t used_ = 0;
+    std::uint64_t frame_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
 };

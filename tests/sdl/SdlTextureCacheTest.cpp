@@ -24,6 +24,7 @@ TEST_F(SdlTextureCacheTest, EvictsTheLeastRecentlyUsedWhenOverBudget) {
     SdlTextureCache cache(2 * kTextureBytes);
     SDL_Texture* a = cache.insert("a", texture());
     cache.insert("b", texture());
+    cache.beginFrame();
     EXPECT_EQ(cache.find("a"), a);  // "a" is now the most recently used
     cache.insert("c", texture());
 
@@ -33,13 +34,27 @@ TEST_F(SdlTextureCacheTest, EvictsTheLeastRecentlyUsedWhenOverBudget) {
     EXPECT_EQ(cache.bytesUsed(), 2 * kTextureBytes);
 }
 
-TEST_F(SdlTextureCacheTest, KeepsATextureBiggerThanTheBudgetUntilTheNextComes) {
-    SdlTextureCache cache(kTextureBytes / 2);
-    SDL_Texture* big = cache.insert("big", texture());
-    EXPECT_EQ(cache.find("big"), big);
-    cache.insert("next", texture());
-    EXPECT_EQ(cache.find("big"), nullptr);
+// A frame keeps all it uses, over the budget if it must; the next frame's trim
+// takes what that frame did not use back under the budget.
+TEST_F(SdlTextureCacheTest, AFrameKeepsWhatItUsesAndTheNextTrimsTheRest) {
+    SdlTextureCache cache(kTextureBytes);
+    SDL_Texture* a = cache.insert("a", texture());
+    SDL_Texture* b = cache.insert("b", texture());
+    EXPECT_EQ(cache.find("a"), a);
+    EXPECT_EQ(cache.find("b"), b);
+    EXPECT_EQ(cache.bytesUsed(), 2 * kTextureBytes);
+
+    cache.beginFrame();
+    EXPECT_EQ(cache.find("b"), b);
+    cache.trim();
+    EXPECT_EQ(cache.find("a"), nullptr);
+    EXPECT_EQ(cache.find("b"), b);
     EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
+
+    // A frame that uses nothing leaves everything within the budget alone.
+    cache.beginFrame();
+    cache.trim();
+    EXPECT_EQ(cache.find("b"), b);
 }
 
 TEST_F(SdlTextureCacheTest, ReplacingAKeyFreesTheOldTexture) {
