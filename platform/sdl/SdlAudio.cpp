@@ -3,7 +3,7 @@
 namespace platform {
 
 SdlAudio::SdlAudio(std::chrono::milliseconds closeWhenSilentFor)
-    : device_(kSampleRate, music_, closeWhenSilentFor) {}
+    : device_(kSampleRate, mixer_, closeWhenSilentFor) {}
 
 void SdlAudio::load(const std::string& name, PcmRecipe recipe) {
     effects_.load(name, std::move(recipe));

@@ -6,16 +6,18 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlEffects.h"
-#include "platform/sdl/SdlMixerDevice.h"
 #include "platform/sdl/SdlMusicChannel.h"
+#include "platform/sdl/SoundMixer.h"
 
 namespace platform {
 
-// Sound through SDL_mixer, mono at one sample rate: the effects are made on their first
-// play (SdlEffects), the music channel renders its stream as it plays
-// (SdlMusicChannel), and the device is open only while something sounds
-// (SdlMixerDevice). Without a device every call does nothing and the game runs silent.
+// Sound through SDL's audio device, mono at one sample rate: the effects are made on
+// their first play (SdlEffects), the music channel renders its stream as it plays
+// (SdlMusicChannel), both are mixed as the device asks (SoundMixer), and the device is
+// open only while something sounds (SdlAudioDevice). Without a device every call does
+// nothing and the game runs silent.
 class SdlAudio : public Audio {
   public:
     static constexpr int kSampleRate = 22050;
@@ -37,11 +39,12 @@ class SdlAudio : public Audio {
     double musicPosition() const override;
 
   private:
-    // In this order, so that the effects stop their channels before the device closes,
-    // and the device closes, removing the music hook, before the music channel goes.
+    // In this order, so that the effects' maker stops before the device closes, and the
+    // device closes, stopping the audio thread, before the mixer and the music go.
     SdlMusicChannel music_{kSampleRate};
-    SdlMixerDevice device_;
-    SdlEffects effects_{kSampleRate, device_};
+    SoundMixer mixer_{music_};
+    SdlAudioDevice device_;
+    SdlEffects effects_{kSampleRate, device_, mixer_};
     std::map<std::string, std::shared_ptr<const Stream>> streams_;
 };
 

@@ -10,8 +10,8 @@ namespace {
 constexpr int kMostPlaysAtOnce = 2;
 }  // namespace
 
-SdlEffects::SdlEffects(int sampleRate, SdlMixerDevice& device)
-    : rate_(sampleRate), device_(device), maker_([this] { make(); }) {}
+SdlEffects::SdlEffects(int sampleRate, SdlAudioDevice& device, SoundMixer& mixer)
+    : rate_(sampleRate), device_(device), mixer_(mixer), maker_([this] { make(); }) {}
 
 SdlEffects::~SdlEffects() {
     {
@@ -20,8 +20,6 @@ SdlEffects::~SdlEffects() {
     }
     wake_.notify_all();
     maker_.join();
-    // No channel may go on reading samples that are about to be freed.
-    device_.ifOpen([] { Mix_HaltChannel(-1); });
 }
 
 void SdlEffects::load(const std::string& name, PcmRecipe recipe) {
@@ -30,11 +28,7 @@ void SdlEffects::load(const std::string& name, PcmRecipe recipe) {
     if (it != effects_.end()) {
         Effect& old = *it->second;
         old.playsWaiting = 0;
-        device_.ifOpen([&] {
-            for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-                if (Mix_GetChunk(channel) == &old.chunk) Mix_HaltChannel(channel);
-            }
-        });
+        if (old.samples) mixer_.stop(old.samples);
     }
     effects_[name] = std::make_shared<Effect>(std::move(recipe));
 }
@@ -57,11 +51,9 @@ void SdlEffects::play(const std::string& name) {
 }
 
 void SdlEffects::playLocked(Effect& effect, int times) {
-    if (effect.chunk.alen == 0) return;
     device_.use([&] {
-        for (int i = 0; i < std::min(times, kMostPlaysAtOnce); ++i) {
-            Mix_PlayChannel(-1, &effect.chunk, 0);
-        }
+        // With every voice busy a play is dropped, as is the play of an empty effect.
+        for (int i = 0; i < std::min(times, kMostPlaysAtOnce); ++i) mixer_.play(effect.samples);
     });
 }
 
@@ -77,10 +69,9 @@ void SdlEffects::make() {
         Pcm pcm = effect->recipe ? effect->recipe(rate_) : Pcm{};
         lock.lock();
 
-        if (pcm.sampleRate == rate_) effect->samples = std::move(pcm.samples);
-        effect->chunk.abuf = reinterpret_cast<Uint8*>(effect->samples.data());
-        effect->chunk.alen = static_cast<Uint32>(effect->samples.size() * sizeof(std::int16_t));
-        effect->chunk.volume = MIX_MAX_VOLUME;
+        // Samples at another rate would play at the wrong pitch: such an effect stays silent.
+        if (pcm.sampleRate != rate_) pcm.samples.clear();
+        effect->samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
         effect->state = Effect::State::Made;
         playLocked(*effect, std::exchange(effect->playsWaiting, 0));
     }

@@ -1,29 +1,26 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/Audio.h"
-#include "platform/sdl/SdlMixerDevice.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SoundMixer.h"
 
 namespace platform {
 
 // The effects. Each is made from its recipe on its first play, on a thread of its
 // own so the game's frames never wait for it, and kept; the plays asked for while it
 // is being made start the moment it is ready, a few ms late. Effects never played
-// cost no memory.
+// cost no memory. Replacing an effect silences the plays of the old one.
 class SdlEffects {
   public:
-    SdlEffects(int sampleRate, SdlMixerDevice& device);
+    SdlEffects(int sampleRate, SdlAudioDevice& device, SoundMixer& mixer);
     ~SdlEffects();
     SdlEffects(const SdlEffects&) = delete;
     SdlEffects& operator=(const SdlEffects&) = delete;
@@ -38,14 +35,14 @@ class SdlEffects {
         // The rest is guarded by `mutex_`.
         enum class State { Waiting, Queued, Made } state = State::Waiting;
         int playsWaiting = 0;
-        std::vector<std::int16_t> samples;
-        Mix_Chunk chunk{};  // points into `samples`
+        EffectSamples samples;  // once made
     };
     void playLocked(Effect& effect, int times);
     void make();
 
     const int rate_;
-    SdlMixerDevice& device_;
+    SdlAudioDevice& device_;
+    SoundMixer& mixer_;
     std::map<std::string, std::shared_ptr<Effect>> effects_;  // the game's thread only
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -57,16 +57,12 @@ bool SdlMusicChannel::busy() const {
     return playing_.sounding() || fading_.sounding();
 }
 
-void SdlMusicChannel::mix(void* channel, Uint8* stream, int length) {
-    // The mixer hands a zeroed buffer of mono 16-bit samples.
-    auto* samples = reinterpret_cast<std::int16_t*>(stream);
-    static_cast<SdlMusicChannel*>(channel)->mixInto(
-        {samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)});
-}
-
-void SdlMusicChannel::mixInto(std::span<std::int16_t> out) {
+void SdlMusicChannel::mix(std::span<std::int16_t> out) {
     std::lock_guard lock(mutex_);
-    if (!playing_.sounding() && !fading_.sounding()) return;
+    if (!playing_.sounding() && !fading_.sounding()) {
+        std::fill(out.begin(), out.end(), 0);
+        return;
+    }
     sum_.assign(out.size(), 0.0f);
     render(playing_, sum_);
     render(fading_, sum_);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,10 +10,10 @@
 
 namespace platform {
 
-// The music channel: renders its stream into SDL_mixer's music hook as the mixer asks
-// for samples, so a long track never sits in memory. The position is the count of
-// frames handed to the mixer. Starting from the middle and stopping ramp the level over
-// a few ms, so neither clicks; a stopped stream fades out while the next one starts.
+// The music channel: renders its stream as the mixer asks for samples, so a long track
+// never sits in memory. The position is the count of frames handed to the mixer.
+// Starting from the middle and stopping ramp the level over a few ms, so neither
+// clicks; a stopped stream fades out while the next one starts.
 class SdlMusicChannel {
   public:
     explicit SdlMusicChannel(int sampleRate);
@@ -26,8 +24,9 @@ class SdlMusicChannel {
     // Whether anything is left to render.
     bool busy() const;
 
-    // The mixer's music hook; `channel` is this object. Runs on the audio thread.
-    static void SDLCALL mix(void* channel, Uint8* stream, int length);
+    // Writes the next frames of music into `out`, silence when nothing sounds. Runs on
+    // the audio thread, one call at a time.
+    void mix(std::span<std::int16_t> out);
 
   private:
     struct Voice {
@@ -37,7 +36,6 @@ class SdlMusicChannel {
         bool sounding() const { return stream && frame < end; }
     };
     void render(Voice& voice, std::span<float> sum);
-    void mixInto(std::span<std::int16_t> out);
 
     const int rate_;
     const std::int64_t fadeFrames_;

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,21 @@ class ToneStream : public platform::Stream {
     double ms_;
 };
 
+// The samples the disk driver wrote, mono 16-bit as the device was opened.
+std::vector<std::int16_t> readSamples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+}
+
+int loudest(std::span<const std::int16_t> samples) {
+    int level = 0;
+    for (const std::int16_t sample : samples) level = std::max(level, std::abs(sample));
+    return level;
+}
+
 template <class Condition>
 bool waitFor(Condition condition, std::chrono::milliseconds longest) {
     for (auto waited = 0ms; waited < longest; waited += 10ms) {
@@ -112,14 +129,32 @@ TEST(SdlAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
         EXPECT_DOUBLE_EQ(audio.musicPosition(), 1000);
     }
 
-    std::ifstream in(file, std::ios::binary);
-    std::vector<std::int16_t> mixed;
-    std::int16_t sample;
-    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) mixed.push_back(sample);
+    const std::vector<std::int16_t> mixed = readSamples(file);
     ASSERT_FALSE(mixed.empty());
-    const auto loudest = std::max_element(mixed.begin(), mixed.end(),
-                                          [](auto a, auto b) { return std::abs(a) < std::abs(b); });
-    EXPECT_GT(std::abs(*loudest), 10000);  // the effect, made and played, with the music
+    EXPECT_GT(loudest(mixed), 10000);  // the effect, made and played, with the music
+}
+
+TEST(SdlAudio, ReplacingAnEffectSilencesItsPlays) {
+    testing_support::TempFolder folder;
+    const auto file = folder.path() / "mix.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+    {
+        SdlAudio audio;
+        if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
+        audio.load("tone", tone(440, 5000));
+        audio.play("tone");
+        audio.play("tone");
+        SDL_Delay(300);
+        audio.load("tone", tone(440, 5000));
+        SDL_Delay(300);
+    }
+
+    const std::vector<std::int16_t> mixed = readSamples(file);
+    const std::size_t tail = SdlAudio::kSampleRate / 10;  // the last 100 ms
+    ASSERT_GT(mixed.size(), 2 * tail);
+    EXPECT_GT(loudest({mixed.begin(), mixed.end() - tail}), 10000);
+    EXPECT_EQ(loudest({mixed.end() - tail, mixed.end()}), 0);
 }
 
 TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {

@@ -31,9 +31,8 @@ class Level : public platform::Stream {
 
 // What the mixer would take next from the channel.
 std::vector<std::int16_t> mix(SdlMusicChannel& channel, std::size_t frames) {
-    std::vector<std::int16_t> out(frames, 0);
-    SdlMusicChannel::mix(&channel, reinterpret_cast<Uint8*>(out.data()),
-                         static_cast<int>(frames * sizeof(std::int16_t)));
+    std::vector<std::int16_t> out(frames, 1);  // silence must be written, not assumed
+    channel.mix(out);
     return out;
 }
 

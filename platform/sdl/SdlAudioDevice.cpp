@@ -1,24 +1,22 @@
-#include "platform/sdl/SdlMixerDevice.h"
-
-#include <SDL.h>
+#include "platform/sdl/SdlAudioDevice.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
 namespace {
-constexpr int kMixChannels = 16;
-constexpr int kBufferFrames = 512;
+constexpr Uint16 kBufferFrames = 512;
 }  // namespace
 
-SdlMixerDevice::SdlMixerDevice(int sampleRate, SdlMusicChannel& music,
+SdlAudioDevice::SdlAudioDevice(int sampleRate, SoundMixer& mixer,
                                std::chrono::milliseconds closeWhenSilentFor)
     : rate_(sampleRate),
-      music_(music),
+      mixer_(mixer),
       closeWhenSilentFor_(closeWhenSilentFor),
       watcher_([this] { watch(); }) {}
 
-SdlMixerDevice::~SdlMixerDevice() {
+SdlAudioDevice::~SdlAudioDevice() {
     {
         std::lock_guard lock(mutex_);
         quitting_ = true;
@@ -29,7 +27,7 @@ SdlMixerDevice::~SdlMixerDevice() {
     if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixerDevice::use(const std::function<void()>& action) {
+bool SdlAudioDevice::use(const std::function<void()>& action) {
     {
         std::lock_guard lock(mutex_);
         if (!openLocked()) return false;
@@ -40,59 +38,64 @@ bool SdlMixerDevice::use(const std::function<void()>& action) {
     return true;
 }
 
-void SdlMixerDevice::ifOpen(const std::function<void()>& action) {
+bool SdlAudioDevice::isOpen() const {
     std::lock_guard lock(mutex_);
-    if (open_) action();
+    return device_ != 0;
 }
 
-bool SdlMixerDevice::isOpen() const {
-    std::lock_guard lock(mutex_);
-    return open_;
-}
-
-bool SdlMixerDevice::openLocked() {
-    if (open_) return true;
+bool SdlAudioDevice::openLocked() {
+    if (device_ != 0) return true;
     if (failed_) return false;
     if (!subsystemUp_) subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_AudioSpec want{};
+    want.freq = rate_;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = kBufferFrames;
+    want.callback = fill;
+    want.userdata = &mixer_;
+    SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants, and the game's
     // sounds are made at exactly this rate.
-    if (!subsystemUp_ ||
-        Mix_OpenAudioDevice(rate_, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    if (subsystemUp_) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
         failed_ = true;
         return false;
     }
-    Mix_AllocateChannels(kMixChannels);
-    Mix_HookMusic(SdlMusicChannel::mix, &music_);
-    open_ = true;
+    SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlMixerDevice::closeLocked() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
-    open_ = false;
+void SdlAudioDevice::closeLocked() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // returns once the audio thread has stopped
+    device_ = 0;
 }
 
-void SdlMixerDevice::watch() {
+void SdlAudioDevice::watch() {
     // Looks a few times within the silence it waits for.
     const auto every = std::max(std::chrono::milliseconds(10), closeWhenSilentFor_ / 4);
     std::unique_lock lock(mutex_);
     while (!quitting_) {
-        if (!open_) {
+        if (device_ == 0) {
             wake_.wait(lock);
             continue;
         }
         wake_.wait_for(lock, every);
-        if (!open_ || quitting_) continue;
+        if (device_ == 0 || quitting_) continue;
         const auto now = std::chrono::steady_clock::now();
-        if (Mix_Playing(-1) > 0 || music_.busy()) {
+        if (mixer_.busy()) {
             lastBusy_ = now;
         } else if (now - lastBusy_ >= closeWhenSilentFor_) {
             closeLocked();
         }
     }
+}
+
+void SdlAudioDevice::fill(void* mixer, Uint8* stream, int length) {
+    // Mono 16-bit, as the device was opened: SDL converts from there.
+    static_cast<SoundMixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(stream),
+                                          static_cast<std::size_t>(length) / sizeof(std::int16_t)});
 }
 
 }  // namespace platform
