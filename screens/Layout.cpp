@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace screens {
@@ -21,10 +22,12 @@ std::uint32_t parseColour(const json& value) {
 }
 
 json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + file.string());
+    // Parsed from memory: the parser reads a stream a character at a time.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        return json::parse(in);
+        return json::parse(text);
     } catch (const json::exception& e) {
         throw std::runtime_error(file.string() + ": " + e.what());
     }
@@ -92,14 +95,18 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
             screenArt_[name] = art.value("children", json::array());
             screens_.push_back(name);
         }
-        // Build everything once, so that a mistake in the art shows at load time.
         stage_ = buildStage();
-        for (const auto& [name, spec] : symbols_) instantiate(name);
         return true;
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
+}
+
+std::vector<std::string> Layout::symbolNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, spec] : symbols_) names.push_back(name);
+    return names;
 }
 
 ItemPtr Layout::takeStage() {
@@ -134,7 +141,10 @@ json Layout::resolve(const json& given, int depth) const {
 }
 
 ItemPtr Layout::build(const json& given, int depth) const {
-    json spec = resolve(given, depth);
+    // An item that names no symbol is read where it stands, not copied.
+    json resolved;
+    if (given.contains("symbol")) resolved = resolve(given, depth);
+    const json& spec = given.contains("symbol") ? resolved : given;
     ItemPtr item = DisplayItem::create(spec.value("name", std::string()));
     item->setPosition(spec.value("x", 0.0), spec.value("y", 0.0));
     item->setBaseSize(spec.value("w", 0.0), spec.value("h", 0.0));

@@ -33,11 +33,13 @@ class Layout {
 
     const std::vector<std::string>& screenIds() const { return screens_; }
     bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
+    std::vector<std::string> symbolNames() const;
 
     // The stage: a root item with one state per screen, each carrying its art. It is
     // built while loading and handed over once; the screens' description goes with it.
     platform::ItemPtr takeStage();
-    // A new item made from a symbol (throws std::out_of_range for an unknown one).
+    // A new item made from a symbol (throws std::out_of_range for an unknown one, and
+    // std::exception for a mistake in its description).
     platform::ItemPtr instantiate(const std::string& symbol) const;
 
   private:
