@@ -2,6 +2,7 @@
 // game, with any failure to start shown in a message box.
 
 #include <SDL.h>
+#include <locale.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -11,8 +12,10 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/GameMain.h"
 #include "platform/Clock.h"
@@ -49,6 +52,27 @@ std::uint64_t seedFromTime() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+// The numbers in the art and the data read the same on this thread whatever the
+// process's locale is meanwhile: starting the display switches it to the user's for
+// a moment.
+class ClassicLocaleOnThisThread {
+  public:
+    ClassicLocaleOnThisThread()
+        : locale_(newlocale(LC_ALL_MASK, "C", nullptr)),
+          previous_(locale_ ? uselocale(locale_) : nullptr) {}
+    ~ClassicLocaleOnThisThread() {
+        if (!locale_) return;
+        uselocale(previous_);
+        freelocale(locale_);
+    }
+    ClassicLocaleOnThisThread(const ClassicLocaleOnThisThread&) = delete;
+    ClassicLocaleOnThisThread& operator=(const ClassicLocaleOnThisThread&) = delete;
+
+  private:
+    locale_t locale_;
+    locale_t previous_;
+};
+
 int play() {
     const std::filesystem::path assets = assetFolder();
     const std::filesystem::path saves = saveFolder();
@@ -56,11 +80,27 @@ int play() {
     platform::SdlAudio audio;
     platform::Clock clock;
     platform::Tweener tweener(clock);
-    core::GameMain game(core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
-    game.start();
-    tweener.sample();
-    app.drawNow(game.root());
-    app.run(game.root(), clock, tweener);
+    std::optional<core::GameMain> game;
+
+    // The game is built and started, and its first frame's art made, on a thread of
+    // its own while the display starts on this one: the opening shows the moment the
+    // window is there.
+    std::exception_ptr failure;
+    std::jthread builder([&] {
+        try {
+            ClassicLocaleOnThisThread numbers;
+            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
+            game->start();
+            tweener.sample();
+            app.prepareFirstFrame(game->root());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    app.openWindow();
+    builder.join();
+    if (failure) std::rethrow_exception(failure);
+    app.run(game->root(), clock, tweener);
     return 0;
 }
 

@@ -82,14 +82,13 @@ int run(int level, bool swipe) {
         std::filesystem::temp_directory_path() / "crust-rush-board-sandbox";
     std::filesystem::create_directories(saves);
     platform::SdlApp app(assets / "art");
+    app.openWindow();
     platform::SdlAudio audio;
     platform::Clock clock;
     platform::Tweener tweener(clock);
     core::GameMain game(core::Services{clock, tweener, audio, app, assets, saves, 1});
     game.start();
     clock.callLater(core::settings::kOpeningSequenceMs, [&] { playBoard(game, level, swipe); });
-    tweener.sample();
-    app.drawNow(game.root());
     app.run(game.root(), clock, tweener);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -74,10 +75,24 @@ SdlApp::VideoSession::~VideoSession() {
     SDL_Quit();
 }
 
-SdlApp::SdlApp(const std::filesystem::path& artFolder)
-    : window_(createWindow()),
-      sdlRenderer_(createRenderer(window_.get())),
-      renderer_(sdlRenderer_.get(), artFolder) {}
+SdlApp::SdlApp(const std::filesystem::path& artFolder) : renderer_(nullptr, artFolder) {
+    // The game takes no typed text, so X's table of compose sequences (thousands of
+    // lines, read twice while the display starts) is left unread unless the player
+    // names one. Set here, before any other thread may read the environment.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
+
+void SdlApp::openWindow() {
+    video_.emplace();
+    window_.reset(createWindow());
+    sdlRenderer_.reset(createRenderer(window_.get()));
+}
+
+void SdlApp::prepareFirstFrame(const DisplayItem& root) {
+    // The window opens at the stage's size wherever the screen has room for it.
+    renderer_.prepareAhead(root, static_cast<int>(SdlRenderer::kStageWidth),
+                           static_cast<int>(SdlRenderer::kStageHeight));
+}
 
 SdlApp::~SdlApp() = default;
 
@@ -86,6 +101,10 @@ bool SdlApp::openUrl(const std::string& address) {
 }
 
 void SdlApp::drawNow(DisplayItem& root) {
+    if (!attached_) {
+        renderer_.attach(sdlRenderer_.get());
+        attached_ = true;
+    }
     root.takeChanged();
     renderer_.draw(root);
     lastFrameMs_ = nowMs();
@@ -99,6 +118,8 @@ bool SdlApp::waitEvent(SDL_Event& event, double timeoutMs) {
 }
 
 void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
+    tweener.sample();
+    drawNow(root);
     TouchInput touch(root);
     SdlPointer pointer(renderer_, touch);
     double advancedAt = nowMs();

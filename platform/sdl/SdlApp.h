@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/AppServices.h"
@@ -21,7 +22,7 @@ class SdlPointer;
 // something changed or moves, and otherwise sleeps until the next event is due.
 class SdlApp : public AppServices {
   public:
-    // Opens the window; throws std::runtime_error when there is no display for it.
+    // Opens nothing yet: that is openWindow's.
     explicit SdlApp(const std::filesystem::path& artFolder);
     ~SdlApp() override;
     SdlApp(const SdlApp&) = delete;
@@ -30,9 +31,15 @@ class SdlApp : public AppServices {
     void quit() override { quitRequested_ = true; }
     bool openUrl(const std::string& address) override;
 
-    // Draws the tree at once.
-    void drawNow(DisplayItem& root);
-    // Runs until quit() or the window closes.
+    // Starts the display and opens the window and its renderer; throws
+    // std::runtime_error when there is no display. It may run while another thread
+    // runs prepareFirstFrame.
+    void openWindow();
+    // Makes the drawings and texts of the tree's first frame for the window's expected
+    // size, on any thread, so they are ready when the window is.
+    void prepareFirstFrame(const DisplayItem& root);
+    // Draws the first frame at once, then runs until quit() or the window closes. The
+    // window is open and prepareFirstFrame, if it ran, is done.
     void run(DisplayItem& root, Clock& clock, Tweener& tweener);
 
   private:
@@ -48,14 +55,16 @@ class SdlApp : public AppServices {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
 
+    void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
     void handle(const SDL_Event& event, SdlPointer& pointer);
 
-    VideoSession video_;
+    std::optional<VideoSession> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     SdlRenderer renderer_;
+    bool attached_ = false;  // renderer_ draws on sdlRenderer_
     bool quitRequested_ = false;
     bool redraw_ = false;  // the window needs a frame whatever the tree says
     double lastFrameMs_ = 0;

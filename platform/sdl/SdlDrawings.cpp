@@ -14,9 +14,8 @@ namespace platform {
 
 namespace {
 
-// Drawings larger than this many pixels are made in bands on several cores.
-constexpr int kBandPixels = 120'000;
-constexpr int kMaxBands = 4;
+// Drawings larger than this many pixels are made in bands, as many as there are cores.
+constexpr int kBandPixels = 48'000;
 
 }  // namespace
 
@@ -36,54 +35,74 @@ SDL_Texture* SdlDrawings::texture(const std::string& name, int w, int h, bool si
 }
 
 void SdlDrawings::prepare(const std::vector<Request>& requests) {
+    // What was made ahead goes in first; the rest is made now.
+    for (const Request& r : requests) {
+        const std::string key = keyOf(r.name, r.w, r.h, r.silhouette);
+        auto made = premade_.find(key);
+        if (made == premade_.end()) continue;
+        if (SDL_Texture* texture = toTexture(r.name, made->second)) cache_.insert(key, texture);
+        premade_.erase(made);
+    }
+    for (Made& made : rasterise(requests)) {
+        if (SDL_Texture* texture = toTexture(made.name, made.bands)) {
+            cache_.insert(made.key, texture);
+        }
+    }
+}
+
+void SdlDrawings::premake(const std::vector<Request>& requests) {
+    for (Made& made : rasterise(requests)) premade_[made.key] = std::move(made.bands);
+}
+
+std::vector<SdlDrawings::Made> SdlDrawings::rasterise(const std::vector<Request>& requests) {
     // A drawing to make, in one band or several.
     struct Job {
         const Request* request;
-        std::string key;
         std::shared_ptr<const SvgDrawing> drawing;
-        std::vector<SurfacePtr> bands;
+        Made made;
     };
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<Job> jobs;
     for (const Request& r : requests) {
         if (broken_.count(r.name) || r.w <= 0 || r.h <= 0) continue;
         std::string key = keyOf(r.name, r.w, r.h, r.silhouette);
-        if (cache_.find(key)) continue;
+        if (cache_.find(key) || premade_.count(key)) continue;
         bool queued = false;
-        for (const Job& job : jobs) queued = queued || job.key == key;
+        for (const Job& job : jobs) queued = queued || job.made.key == key;
         std::shared_ptr<const SvgDrawing> drawing = queued ? nullptr : parsed(r.name);
         if (!drawing) continue;
-        const int count = std::clamp(r.w * r.h / kBandPixels, 1, std::min(kMaxBands, r.h));
-        jobs.push_back({&r, std::move(key), std::move(drawing), std::vector<SurfacePtr>(count)});
+        const int count = std::clamp(r.w * r.h / kBandPixels, 1, std::min(cores, r.h));
+        jobs.push_back(
+            {&r, std::move(drawing), Made{std::move(key), r.name, std::vector<SurfacePtr>(count)}});
     }
 
     // Every band of every drawing, shared out among the cores.
     std::vector<std::pair<Job*, int>> work;
     for (Job& job : jobs) {
-        for (int i = 0; i < static_cast<int>(job.bands.size()); ++i) work.emplace_back(&job, i);
+        for (int i = 0; i < static_cast<int>(job.made.bands.size()); ++i) {
+            work.emplace_back(&job, i);
+        }
     }
     std::atomic<std::size_t> next{0};
     auto rasteriseBands = [&] {
         for (std::size_t i; (i = next++) < work.size();) {
             auto [job, band] = work[i];
-            const int count = static_cast<int>(job->bands.size());
+            const int count = static_cast<int>(job->made.bands.size());
             const Request& r = *job->request;
-            job->bands[band] = job->drawing->rasterise(r.w, r.h, r.h * band / count,
-                                                       r.h * (band + 1) / count, r.silhouette);
+            job->made.bands[band] = job->drawing->rasterise(r.w, r.h, r.h * band / count,
+                                                            r.h * (band + 1) / count, r.silhouette);
         }
     };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < std::min(cores, work.size()); ++i) {
+    for (std::size_t i = 1; i < std::min(static_cast<std::size_t>(cores), work.size()); ++i) {
         workers.emplace_back(rasteriseBands);
     }
     rasteriseBands();
     for (std::thread& worker : workers) worker.join();
 
-    for (Job& job : jobs) {
-        if (SDL_Texture* made = toTexture(job.request->name, job.bands)) {
-            cache_.insert(job.key, made);
-        }
-    }
+    std::vector<Made> made;
+    for (Job& job : jobs) made.push_back(std::move(job.made));
+    return made;
 }
 
 std::shared_ptr<const SvgDrawing> SdlDrawings::parsed(const std::string& name) {

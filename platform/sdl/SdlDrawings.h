@@ -19,7 +19,11 @@ namespace platform {
 // shown at, either as drawn or as a white silhouette that a colour mod tints.
 class SdlDrawings {
   public:
+    // The renderer may come later, by `attach`.
     SdlDrawings(SDL_Renderer* renderer, std::filesystem::path artFolder);
+
+    // Textures are made on this renderer from now on.
+    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     // The drawing rasterised into w x h pixels (keeping its proportions), or nullptr
     // when it cannot be loaded; that is reported on stderr the first time.
@@ -32,11 +36,25 @@ class SdlDrawings {
         int w, h;
         bool silhouette;
     };
-    // Rasterises those of the drawings that are not cached yet side by side on worker
-    // threads, so that a new screen's art is ready in the time of its largest drawing.
+    // Makes textures of those of the drawings that are not cached yet, rasterising them
+    // side by side on worker threads, so that a new screen's art is ready in the time
+    // of its largest drawing.
     void prepare(const std::vector<Request>& requests);
+    // Rasterises the drawings now, with no renderer attached and on any thread, for a
+    // later `prepare` to turn into textures: the first frame's art is made while the
+    // window opens.
+    void premake(const std::vector<Request>& requests);
+    // Forgets what was made ahead and not asked for.
+    void dropPremade() { premade_.clear(); }
 
   private:
+    // A drawing rasterised, in bands from top to bottom.
+    struct Made {
+        std::string key, name;
+        std::vector<SurfacePtr> bands;
+    };
+    // The drawings neither cached nor made ahead, rasterised.
+    std::vector<Made> rasterise(const std::vector<Request>& requests);
     const std::string* source(const std::string& name);
     // The drawing parsed from its source, or nullptr (reported) when it cannot be.
     std::shared_ptr<const SvgDrawing> parsed(const std::string& name);
@@ -49,6 +67,7 @@ class SdlDrawings {
     std::filesystem::path folder_;
     std::unordered_map<std::string, std::string> sources_;  // SVG text by drawing name
     std::unordered_set<std::string> broken_;
+    std::unordered_map<std::string, std::vector<SurfacePtr>> premade_;  // by cache key
     SdlTextureCache cache_;
 };
 

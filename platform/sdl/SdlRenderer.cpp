@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <tuple>
 
 namespace platform {
 
@@ -12,6 +14,9 @@ constexpr int kDefaultMaxTexture = 8192;
 constexpr double kStepsPerOctave = 4;
 constexpr std::size_t kDrawingScreensKept = 3;
 constexpr std::size_t kTextScreensKept = 1;
+// Drawings of at least this many pixels are made ahead at half their size: the first
+// frame shows them a touch soft, and the next, one frame later, crisp.
+constexpr int kStandInPixels = 100'000;
 
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -39,10 +44,17 @@ void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder)
-    : renderer_(renderer),
-      drawings_(renderer, std::move(artFolder)),
-      text_(renderer),
+    : renderer_(nullptr),
+      drawings_(nullptr, std::move(artFolder)),
+      text_(nullptr),
       maxTextureSize_(kDefaultMaxTexture) {
+    if (renderer) attach(renderer);
+}
+
+void SdlRenderer::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    drawings_.attach(renderer);
+    text_.attach(renderer);
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0) {
@@ -53,12 +65,40 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder
 SdlRenderer::Letterbox SdlRenderer::letterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return letterbox(w, h);
+}
+
+SdlRenderer::Letterbox SdlRenderer::letterbox(int w, int h) {
     double scale = std::min(w / kStageWidth, h / kStageHeight);
     double x = (w - kStageWidth * scale) / 2, y = (h - kStageHeight * scale) / 2;
     int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     SDL_Rect stage{left, top, static_cast<int>(std::lround(x + kStageWidth * scale)) - left,
                    static_cast<int>(std::lround(y + kStageHeight * scale)) - top};
     return {x, y, scale, stage};
+}
+
+void SdlRenderer::prepareAhead(const DisplayItem& root, int outputW, int outputH) {
+    const Letterbox box = letterbox(outputW, outputH);
+    if (box.scale <= 0) return;
+    stageScale_ = box.scale;
+    stageRect_ = box.stage;
+    requests_.clear();
+    textRequests_.clear();
+    pass_ = Pass::MakeAhead;
+    drawItem(root, {box.x, box.y, box.scale, box.scale, 1});
+    pass_ = Pass::Draw;
+    // Only the frame itself counts scales and settles.
+    scales_.clear();
+    settling_ = false;
+    // The texts are rendered while the drawings are rasterised.
+    std::thread texts([this] {
+        for (const TextRequest& t : textRequests_) {
+            text_.premake(t.text, t.style, t.pixelSize, t.boxWidth);
+        }
+    });
+    drawings_.premake(requests_);
+    texts.join();
+    textRequests_.clear();
 }
 
 void SdlRenderer::draw(DisplayItem& root) {
@@ -86,15 +126,18 @@ void SdlRenderer::draw(DisplayItem& root) {
         const Frame stage{box.x, box.y, box.scale, box.scale, 1};
         // First the drawings this frame needs that are not made yet, all at once.
         requests_.clear();
-        collecting_ = true;
+        pass_ = Pass::Collect;
         drawItem(root, stage);
-        collecting_ = false;
+        pass_ = Pass::Draw;
         drawings_.prepare(requests_);
         drawItem(root, stage);
     }
     std::swap(lastScales_, scales_);
     drawings_.textures().trim();
     text_.textures().trim();
+    drawings_.dropPremade();
+    text_.dropPremade();
+    standIns_.clear();
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
@@ -164,8 +207,17 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
         w = clampSize(std::ceil(item.baseWidth() * rx));
         h = clampSize(std::ceil(item.baseHeight() * ry));
     }
-    if (collecting_) {
-        requests_.push_back({item.drawing(), w, h, item.tint().has_value()});
+    const bool silhouette = item.tint().has_value();
+    if (pass_ == Pass::MakeAhead && w * h >= kStandInPixels) {
+        standIns_[{item.drawing(), w, h, silhouette}] = {(w + 1) / 2, (h + 1) / 2};
+    }
+    if (auto standIn = standIns_.find({item.drawing(), w, h, silhouette});
+        standIn != standIns_.end()) {
+        std::tie(w, h) = standIn->second;
+        settling_ = pass_ != Pass::MakeAhead;
+    }
+    if (pass_ != Pass::Draw) {
+        requests_.push_back({item.drawing(), w, h, silhouette});
         return;
     }
     SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, item.tint().has_value());
@@ -174,10 +226,12 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
 
 void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
                            double ry, bool exact) {
-    if (collecting_) return;
     const TextStyle& style = item.textStyle();
     const int pixelSize = clampSize(std::round(style.size * ry));
     const int boxWidth = clampSize(std::round(item.baseWidth() * rx));
+    if (pass_ == Pass::MakeAhead)
+        textRequests_.push_back({item.text(), style, pixelSize, boxWidth});
+    if (pass_ != Pass::Draw) return;
     SDL_Texture* texture = text_.texture(item.text(), style, pixelSize, boxWidth);
     if (!texture) return;
     int tw = 0, th = 0;

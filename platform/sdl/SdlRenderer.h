@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,7 +27,16 @@ class SdlRenderer {
     static constexpr std::uint32_t kLetterboxColor = 0x16110E;  // the bars beside the stage
     static constexpr std::uint32_t kStageColor = 0x16110E;      // under the art
 
+    // The renderer may come later, by `attach`.
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder);
+    // Draws on this renderer from now on.
+    void attach(SDL_Renderer* renderer);
+
+    // Makes now the drawings and texts the tree's next frame shows on an output of
+    // outputW x outputH pixels, with no renderer attached yet and on any thread; a
+    // frame drawn at that size uses them. The first frame's art is made so while the
+    // window opens; its largest drawings at half size, sharpened the frame after.
+    void prepareAhead(const DisplayItem& root, int outputW, int outputH);
 
     // Clears, draws the tree back to front and presents.
     void draw(DisplayItem& root);
@@ -54,6 +66,7 @@ class SdlRenderer {
     };
 
     Letterbox letterbox() const;
+    static Letterbox letterbox(int outputW, int outputH);
     bool stageFromOutput(double px, double py, double& sx, double& sy) const;
     void drawItem(const DisplayItem& item, const Frame& frame);
     void drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
@@ -71,8 +84,19 @@ class SdlRenderer {
     double stageScale_ = 1;
     SDL_Rect stageRect_{};
     bool settling_ = false;
-    bool collecting_ = false;  // the pass that only gathers the drawings a frame needs
+    // A frame's passes over the tree: the first gathers the drawings it needs, the
+    // second draws; ahead of a frame, one pass makes its drawings and texts.
+    enum class Pass { Collect, Draw, MakeAhead } pass_ = Pass::Draw;
     std::vector<SdlDrawings::Request> requests_;
+    struct TextRequest {
+        std::string text;
+        TextStyle style;
+        int pixelSize, boxWidth;
+    };
+    std::vector<TextRequest> textRequests_;  // gathered ahead of a frame
+    // Large drawings made ahead at half size, by drawing and size shown (with whether
+    // a silhouette), to the size made; the frame that uses them settles.
+    std::map<std::tuple<std::string, int, int, bool>, std::pair<int, int>> standIns_;
     // Each drawn item's pixels per unit in the last frame and in this one.
     std::unordered_map<const DisplayItem*, std::pair<double, double>> lastScales_, scales_;
 };

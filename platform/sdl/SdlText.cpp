@@ -121,25 +121,54 @@ TTF_Font* SdlText::font(bool bold, int pixelSize, int outline) {
     return opened;
 }
 
+std::string SdlText::keyOf(const std::string& text, const TextStyle& style, int pixelSize,
+                           int boxWidth) {
+    return text + '\x1f' + std::to_string(pixelSize) + '|' + std::to_string(style.color) + '|' +
+           (style.outline ? std::to_string(*style.outline) : "-") + '|' + std::to_string(boxWidth) +
+           '|' + std::to_string(static_cast<int>(style.align)) + (style.bold ? "b" : "r");
+}
+
+bool SdlText::canShow(const std::string& text, int pixelSize) const {
+    return !text.empty() && ttfReady_ && !boldPath_.empty() && pixelSize > 0;
+}
+
 SDL_Texture* SdlText::texture(const std::string& text, const TextStyle& style, int pixelSize,
                               int boxWidth) {
-    if (text.empty() || !ttfReady_ || boldPath_.empty() || pixelSize <= 0) return nullptr;
-    std::string key =
-        text + '\x1f' + std::to_string(pixelSize) + '|' + std::to_string(style.color) + '|' +
-        (style.outline ? std::to_string(*style.outline) : "-") + '|' + std::to_string(boxWidth) +
-        '|' + std::to_string(static_cast<int>(style.align)) + (style.bold ? "b" : "r");
+    if (!canShow(text, pixelSize)) return nullptr;
+    const std::string key = keyOf(text, style, pixelSize, boxWidth);
     if (SDL_Texture* cached = cache_.find(key)) return cached;
 
-    // Fonts of sizes no longer shown are let go in one sweep, never while in use.
-    if (fonts_.size() + 2 > kMaxOpenFonts) closeFonts();
-    TTF_Font* fill = font(style.bold, pixelSize, 0);
-    if (!fill) return nullptr;
-    SurfacePtr block(renderBlock(wrap(fill, text, boxWidth), style, pixelSize, boxWidth));
+    SurfacePtr block;
+    if (auto made = premade_.find(key); made != premade_.end()) {
+        block = std::move(made->second);
+        premade_.erase(made);
+    } else {
+        block = makeBlock(text, style, pixelSize, boxWidth);
+    }
     SDL_Texture* made = block ? SDL_CreateTextureFromSurface(renderer_, block.get()) : nullptr;
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     return cache_.insert(key, made);
+}
+
+void SdlText::premake(const std::string& text, const TextStyle& style, int pixelSize,
+                      int boxWidth) {
+    if (!canShow(text, pixelSize)) return;
+    std::string key = keyOf(text, style, pixelSize, boxWidth);
+    if (cache_.find(key) || premade_.count(key)) return;
+    if (SurfacePtr block = makeBlock(text, style, pixelSize, boxWidth)) {
+        premade_.emplace(std::move(key), std::move(block));
+    }
+}
+
+SurfacePtr SdlText::makeBlock(const std::string& text, const TextStyle& style, int pixelSize,
+                              int boxWidth) {
+    // Fonts of sizes no longer shown are let go in one sweep, never while in use.
+    if (fonts_.size() + 2 > kMaxOpenFonts) closeFonts();
+    TTF_Font* fill = font(style.bold, pixelSize, 0);
+    if (!fill) return nullptr;
+    return SurfacePtr(renderBlock(wrap(fill, text, boxWidth), style, pixelSize, boxWidth));
 }
 
 SDL_Surface* SdlText::renderBlock(const std::vector<std::string>& lines, const TextStyle& style,
