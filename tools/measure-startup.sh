@@ -12,7 +12,9 @@ probe="$build/libfirst-frame-probe.so"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
 display=:$((RANDOM % 400 + 300))
-Xvfb "$display" -screen 0 480x800x24 >/dev/null 2>&1 &
+# -noreset: an X server left without clients resets itself, and a game started
+# meanwhile would wait for that; a desktop's server always has other clients.
+Xvfb "$display" -noreset -screen 0 480x800x24 >/dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
@@ -24,15 +26,20 @@ run_game() {
 }
 
 echo "first frame (ms after the process started):"
+frames=()
 for ((i = 0; i < runs; i++)); do
     rm -f "$work/frame"
     start=$(date +%s%N)
     run_game
     pid=$!
     while [[ ! -s "$work/frame" ]]; do sleep 0.01; done
-    echo "  $(( ($(cat "$work/frame") - start) / 100000 ))" | sed 's/\(.\)$/.\1/'
+    frames+=($(( ($(cat "$work/frame") - start) / 100000 )))  # tenths of a ms
     kill "$pid"; wait "$pid" 2>/dev/null || true
+    sleep 0.5  # the next start on a quiet machine, not beside this one's ending
 done
+printf '%s\n' "${frames[@]}" | sort -n | awk '
+    { t[NR] = $1 / 10; printf "  %.1f", t[NR] }
+    END { printf "\n  median %.1f, fastest %.1f, slowest %.1f\n", t[int((NR + 1) / 2)], t[1], t[NR] }'
 
 run_game
 pid=$!

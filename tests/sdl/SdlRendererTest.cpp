@@ -139,6 +139,42 @@ TEST(SdlRenderer, AChangingScaleDrawsInterimSizesThenOneCrispFrame) {
     EXPECT_FALSE(renderer.settling());
 }
 
+// How many pixels of two outputs of the same size differ.
+int differing(const OffscreenRenderer& a, const OffscreenRenderer& b, int w, int h) {
+    int count = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) count += a.rgb(x, y) != b.rgb(x, y);
+    }
+    return count;
+}
+
+// The first frame's art is made before any renderer exists, its largest drawing at
+// half size: that frame settles, and the next is the frame drawn the usual way. Made
+// for another size, it is simply not used.
+TEST(SdlRenderer, AFrameMadeAheadSharpensIntoTheUsualFrame) {
+    SquareArt art;
+    Scene scene;
+    ItemPtr backdrop = DisplayItem::create("backdrop");
+    backdrop->setDrawing("square");
+    backdrop->setBaseSize(480, 480);
+    scene.root->addChildAtBack(backdrop);
+
+    for (auto [w, h] : {std::pair{480, 800}, std::pair{240, 400}}) {
+        OffscreenRenderer usual(w, h), ahead(w, h);
+        SdlRenderer direct(usual.renderer(), art.path());
+        direct.draw(*scene.root);
+
+        SdlRenderer early(nullptr, art.path());
+        early.prepareAhead(*scene.root, 480, 800);
+        early.attach(ahead.renderer());
+        early.draw(*scene.root);
+        EXPECT_EQ(early.settling(), w == 480) << w;
+        early.draw(*scene.root);
+        EXPECT_FALSE(early.settling());
+        EXPECT_EQ(differing(usual, ahead, w, h), 0) << w;
+    }
+}
+
 TEST(SdlRenderer, AMissingDrawingDrawsNothing) {
     OffscreenRenderer out(240, 400);
     SquareArt art;
