@@ -7,15 +7,17 @@
 #include <iterator>
 #include <thread>
 
-#include "platform/sdl/SdlSurface.h"
-#include "platform/sdl/SvgDrawing.h"
-
 namespace platform {
 
 namespace {
 
 // Drawings larger than this many pixels are made in bands, as many as there are cores.
 constexpr int kBandPixels = 48'000;
+
+void useDrawingModes(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
 
 }  // namespace
 
@@ -30,67 +32,118 @@ SDL_Texture* SdlDrawings::texture(const std::string& name, int w, int h, bool si
     if (broken_.count(name) || w <= 0 || h <= 0) return nullptr;
     const std::string key = keyOf(name, w, h, silhouette);
     if (SDL_Texture* cached = cache_.find(key)) return cached;
-    prepare({{name, w, h, silhouette}});
+    prepare({{name, w, h, silhouette}}, 0);
     return cache_.find(key);
 }
 
-void SdlDrawings::prepare(const std::vector<Request>& requests) {
+void SdlDrawings::prepare(const std::vector<Request>& requests, long groupPixels) {
     // What was made ahead goes in first; the rest is made now.
     for (const Request& r : requests) {
         const std::string key = keyOf(r.name, r.w, r.h, r.silhouette);
         auto made = premade_.find(key);
         if (made == premade_.end()) continue;
-        if (SDL_Texture* texture = toTexture(r.name, made->second)) cache_.insert(key, texture);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, made->second.get());
         premade_.erase(made);
-    }
-    for (Made& made : rasterise(requests)) {
-        if (SDL_Texture* texture = toTexture(made.name, made.bands)) {
-            cache_.insert(made.key, texture);
+        if (!texture) {
+            reportBroken(r.name, SDL_GetError());
+            continue;
         }
+        useDrawingModes(texture);
+        cache_.insert(key, texture);
+    }
+    // About groupPixels at a time, each group rasterised straight into its textures,
+    // with room made for them first: a new screen's art never sits in memory twice.
+    std::vector<Request> group;
+    long pixels = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        group.push_back(requests[i]);
+        pixels += static_cast<long>(requests[i].w) * requests[i].h;
+        if (pixels < groupPixels && i + 1 < requests.size()) continue;
+        makeTextures(jobsFor(group));
+        group.clear();
+        pixels = 0;
+    }
+}
+
+void SdlDrawings::makeTextures(std::vector<Job> jobs) {
+    std::size_t bytes = 0;
+    for (const Job& job : jobs) bytes += 4 * static_cast<std::size_t>(job.w) * job.h;
+    cache_.makeRoom(bytes);
+
+    std::vector<SDL_Texture*> textures;
+    std::vector<Job> locked;
+    for (Job& job : jobs) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, job.w, job.h);
+        void* pixels = nullptr;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &job.pitch) != 0) {
+            reportBroken(job.name, SDL_GetError());
+            if (texture) SDL_DestroyTexture(texture);
+            continue;
+        }
+        job.pixels = static_cast<unsigned char*>(pixels);
+        textures.push_back(texture);
+        locked.push_back(std::move(job));
+    }
+    rasteriseAll(locked);
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+        SDL_UnlockTexture(textures[i]);
+        useDrawingModes(textures[i]);
+        cache_.insert(locked[i].key, textures[i]);
     }
 }
 
 void SdlDrawings::premake(const std::vector<Request>& requests) {
-    for (Made& made : rasterise(requests)) premade_[made.key] = std::move(made.bands);
+    std::vector<Job> jobs = jobsFor(requests);
+    std::vector<SurfacePtr> surfaces;
+    for (Job& job : jobs) {
+        surfaces.emplace_back(
+            SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surfaces.back()) return;  // out of memory: the frame makes them itself
+        job.pixels = static_cast<unsigned char*>(surfaces.back()->pixels);
+        job.pitch = surfaces.back()->pitch;
+    }
+    rasteriseAll(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) premade_[jobs[i].key] = std::move(surfaces[i]);
 }
 
-std::vector<SdlDrawings::Made> SdlDrawings::rasterise(const std::vector<Request>& requests) {
-    // A drawing to make, in one band or several.
-    struct Job {
-        const Request* request;
-        std::shared_ptr<const SvgDrawing> drawing;
-        Made made;
-    };
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+std::vector<SdlDrawings::Job> SdlDrawings::jobsFor(const std::vector<Request>& requests) {
     std::vector<Job> jobs;
     for (const Request& r : requests) {
         if (broken_.count(r.name) || r.w <= 0 || r.h <= 0) continue;
         std::string key = keyOf(r.name, r.w, r.h, r.silhouette);
         if (cache_.find(key) || premade_.count(key)) continue;
         bool queued = false;
-        for (const Job& job : jobs) queued = queued || job.made.key == key;
+        for (const Job& job : jobs) queued = queued || job.key == key;
         std::shared_ptr<const SvgDrawing> drawing = queued ? nullptr : parsed(r.name);
-        if (!drawing) continue;
-        const int count = std::clamp(r.w * r.h / kBandPixels, 1, std::min(cores, r.h));
-        jobs.push_back(
-            {&r, std::move(drawing), Made{std::move(key), r.name, std::vector<SurfacePtr>(count)}});
+        if (drawing) {
+            jobs.push_back({std::move(key), r.name, r.w, r.h, r.silhouette, std::move(drawing)});
+        }
     }
+    return jobs;
+}
 
+void SdlDrawings::rasteriseAll(const std::vector<Job>& jobs) {
     // Every band of every drawing, shared out among the cores.
-    std::vector<std::pair<Job*, int>> work;
-    for (Job& job : jobs) {
-        for (int i = 0; i < static_cast<int>(job.made.bands.size()); ++i) {
-            work.emplace_back(&job, i);
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    struct Band {
+        const Job* job;
+        int top, bottom;
+    };
+    std::vector<Band> work;
+    for (const Job& job : jobs) {
+        const int count = std::clamp(job.w * job.h / kBandPixels, 1, std::min(cores, job.h));
+        for (int i = 0; i < count; ++i) {
+            work.push_back({&job, job.h * i / count, job.h * (i + 1) / count});
         }
     }
     std::atomic<std::size_t> next{0};
     auto rasteriseBands = [&] {
         for (std::size_t i; (i = next++) < work.size();) {
-            auto [job, band] = work[i];
-            const int count = static_cast<int>(job->made.bands.size());
-            const Request& r = *job->request;
-            job->made.bands[band] = job->drawing->rasterise(r.w, r.h, r.h * band / count,
-                                                            r.h * (band + 1) / count, r.silhouette);
+            const Band& band = work[i];
+            const Job& job = *band.job;
+            job.drawing->rasteriseInto(job.pixels + band.top * job.pitch, job.pitch, job.w, job.h,
+                                       band.top, band.bottom, job.silhouette);
         }
     };
     std::vector<std::thread> workers;
@@ -99,18 +152,6 @@ std::vector<SdlDrawings::Made> SdlDrawings::rasterise(const std::vector<Request>
     }
     rasteriseBands();
     for (std::thread& worker : workers) worker.join();
-
-    std::vector<Made> made;
-    for (Job& job : jobs) made.push_back(std::move(job.made));
-    return made;
-}
-
-std::shared_ptr<const SvgDrawing> SdlDrawings::parsed(const std::string& name) {
-    const std::string* svg = source(name);
-    if (!svg) return nullptr;
-    std::shared_ptr<const SvgDrawing> drawing = SvgDrawing::parse(*svg);
-    if (!drawing) reportBroken(name, "it is not a drawing with a size");
-    return drawing;
 }
 
 const std::string* SdlDrawings::source(const std::string& name) {
@@ -124,36 +165,12 @@ const std::string* SdlDrawings::source(const std::string& name) {
     return &sources_.emplace(name, std::move(text)).first->second;
 }
 
-SDL_Texture* SdlDrawings::toTexture(const std::string& name, std::vector<SurfacePtr>& bands) {
-    const bool complete = !bands.empty() && std::all_of(bands.begin(), bands.end(),
-                                                        [](const SurfacePtr& b) { return !!b; });
-    SDL_Texture* texture = nullptr;
-    if (complete && bands.size() == 1) {
-        texture = SDL_CreateTextureFromSurface(renderer_, bands.front().get());
-    } else if (complete) {
-        // The bands go into the texture one after another, each freed once it is in,
-        // so the whole drawing is never held twice.
-        int h = 0;
-        for (const SurfacePtr& band : bands) h += band->h;
-        texture = SDL_CreateTexture(renderer_, bands.front()->format->format,
-                                    SDL_TEXTUREACCESS_STATIC, bands.front()->w, h);
-        SDL_Rect at{0, 0, 0, 0};
-        for (SurfacePtr& band : bands) {
-            at.w = band->w;
-            at.h = band->h;
-            if (texture) SDL_UpdateTexture(texture, &at, band->pixels, band->pitch);
-            at.y += band->h;
-            band.reset();
-        }
-    }
-    bands.clear();
-    if (!texture) {
-        reportBroken(name, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+std::shared_ptr<const SvgDrawing> SdlDrawings::parsed(const std::string& name) {
+    const std::string* svg = source(name);
+    if (!svg) return nullptr;
+    std::shared_ptr<const SvgDrawing> drawing = SvgDrawing::parse(*svg);
+    if (!drawing) reportBroken(name, "it is not a drawing with a size");
+    return drawing;
 }
 
 void SdlDrawings::reportBroken(const std::string& name, const std::string& why) {

@@ -38,8 +38,9 @@ class SdlDrawings {
     };
     // Makes textures of those of the drawings that are not cached yet, rasterising them
     // side by side on worker threads, so that a new screen's art is ready in the time
-    // of its largest drawing.
-    void prepare(const std::vector<Request>& requests);
+    // of its largest drawing; about groupPixels of them at a time, to bound the memory
+    // their pixels take on the way.
+    void prepare(const std::vector<Request>& requests, long groupPixels);
     // Rasterises the drawings now, with no renderer attached and on any thread, for a
     // later `prepare` to turn into textures: the first frame's art is made while the
     // window opens.
@@ -48,26 +49,32 @@ class SdlDrawings {
     void dropPremade() { premade_.clear(); }
 
   private:
-    // A drawing rasterised, in bands from top to bottom.
-    struct Made {
+    // A drawing to rasterise, and where its rows go.
+    struct Job {
         std::string key, name;
-        std::vector<SurfacePtr> bands;
+        int w, h;
+        bool silhouette;
+        std::shared_ptr<const SvgDrawing> drawing;
+        unsigned char* pixels = nullptr;
+        int pitch = 0;
     };
-    // The drawings neither cached nor made ahead, rasterised.
-    std::vector<Made> rasterise(const std::vector<Request>& requests);
+    // Jobs for the drawings neither cached nor made ahead, each once.
+    std::vector<Job> jobsFor(const std::vector<Request>& requests);
+    // Every job's bands rasterised side by side on worker threads.
+    static void rasteriseAll(const std::vector<Job>& jobs);
+    // The jobs rasterised straight into new textures, which go into the cache.
+    void makeTextures(std::vector<Job> jobs);
     const std::string* source(const std::string& name);
     // The drawing parsed from its source, or nullptr (reported) when it cannot be.
     std::shared_ptr<const SvgDrawing> parsed(const std::string& name);
     static std::string keyOf(const std::string& name, int w, int h, bool silhouette);
-    // A texture of the drawing's bands, top to bottom; they are used up.
-    SDL_Texture* toTexture(const std::string& name, std::vector<SurfacePtr>& bands);
     void reportBroken(const std::string& name, const std::string& why);
 
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, std::string> sources_;  // SVG text by drawing name
     std::unordered_set<std::string> broken_;
-    std::unordered_map<std::string, std::vector<SurfacePtr>> premade_;  // by cache key
+    std::unordered_map<std::string, SurfacePtr> premade_;  // by cache key
     SdlTextureCache cache_;
 };
 

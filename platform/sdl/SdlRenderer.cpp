@@ -129,7 +129,7 @@ void SdlRenderer::draw(DisplayItem& root) {
         pass_ = Pass::Collect;
         drawItem(root, stage);
         pass_ = Pass::Draw;
-        drawings_.prepare(requests_);
+        drawings_.prepare(requests_, static_cast<long>(box.stage.w) * box.stage.h);
         drawItem(root, stage);
     }
     std::swap(lastScales_, scales_);

@@ -33,8 +33,8 @@ SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* textur
     return texture;
 }
 
-void SdlTextureCache::trim() {
-    while (!entries_.empty() && used_ > budget_ && entries_.back().frame != frame_) {
+void SdlTextureCache::makeRoom(std::size_t bytes) {
+    while (!entries_.empty() && used_ + bytes > budget_ && entries_.back().frame != frame_) {
         evictOldest();
     }
 }

@@ -28,8 +28,10 @@ class SdlTextureCache {
     // Takes ownership of the texture, marks it as used by this frame and returns it.
     SDL_Texture* insert(const std::string& key, SDL_Texture* texture);
     // Destroys textures of earlier frames, least recently used first, until the rest
-    // fit the budget.
-    void trim();
+    // fit the budget,
+    void trim() { makeRoom(0); }
+    // or until this many bytes more would fit it.
+    void makeRoom(std::size_t bytes);
     void clear();
     void setBudget(std::size_t byteBudget) { budget_ = byteBudget; }
 

@@ -39,18 +39,26 @@ SurfacePtr SvgDrawing::rasterise(int w, int h, int top, int bottom, bool silhoue
     if (w <= 0 || h <= 0 || top < 0 || bottom > h || top >= bottom) return nullptr;
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, w, bottom - top, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    rasteriseInto(static_cast<unsigned char*>(surface->pixels), surface->pitch, w, h, top, bottom,
+                  silhouette);
+    return surface;
+}
+
+void SvgDrawing::rasteriseInto(unsigned char* pixels, int pitch, int w, int h, int top, int bottom,
+                               bool silhouette) const {
+    if (w <= 0 || h <= 0 || top < 0 || bottom > h || top >= bottom) return;
     std::unique_ptr<NSVGrasterizer, RasterizerDeleter> rasterizer(nsvgCreateRasterizer());
-    if (!surface || !rasterizer) return nullptr;
+    if (!rasterizer) return;
     const float scale =
         std::min(static_cast<float>(w) / image_->width, static_cast<float>(h) / image_->height);
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
     // The band's first row is row `top` of the whole drawing.
-    nsvgRasterize(rasterizer.get(), image_, 0, static_cast<float>(-top), scale, pixels, surface->w,
-                  surface->h, surface->pitch);
+    nsvgRasterize(rasterizer.get(), image_, 0, static_cast<float>(-top), scale, pixels, w,
+                  bottom - top, pitch);
     // The rasteriser writes R, G, B, A bytes; the renderer blends ARGB words fastest.
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(pixels + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
+    for (int y = 0; y < bottom - top; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(pixels + y * pitch);
+        for (int x = 0; x < w; ++x) {
             const Uint8* rgba = reinterpret_cast<const Uint8*>(row + x);
             const Uint32 alpha = static_cast<Uint32>(rgba[3]) << 24;
             row[x] = silhouette ? alpha | 0xFFFFFF
@@ -58,7 +66,6 @@ SurfacePtr SvgDrawing::rasterise(int w, int h, int top, int bottom, bool silhoue
                                       static_cast<Uint32>(rgba[1]) << 8 | rgba[2];
         }
     }
-    return surface;
 }
 
 }  // namespace platform

@@ -24,6 +24,10 @@ class SvgDrawing {
     // kept and its top-left corner at the top-left pixel, as ARGB8888. A silhouette
     // keeps each pixel's alpha and turns it white, for a colour mod to tint.
     SurfacePtr rasterise(int w, int h, int top, int bottom, bool silhouette) const;
+    // The same rows written as ARGB8888 into `pixels`, a buffer of bottom - top rows
+    // `pitch` bytes apart; nothing is written for rows that are not a band.
+    void rasteriseInto(unsigned char* pixels, int pitch, int w, int h, int top, int bottom,
+                       bool silhouette) const;
 
   private:
     explicit SvgDrawing(NSVGimage* image) : image_(image) {}

@@ -51,10 +51,14 @@ TEST_F(SdlTextureCacheTest, AFrameKeepsWhatItUsesAndTheNextTrimsTheRest) {
     EXPECT_EQ(cache.find("b"), b);
     EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
 
-    // A frame that uses nothing leaves everything within the budget alone.
+    // A frame that uses nothing leaves everything within the budget alone, until room
+    // is made for what comes next.
     cache.beginFrame();
     cache.trim();
-    EXPECT_EQ(cache.find("b"), b);
+    EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
+    cache.makeRoom(kTextureBytes);
+    EXPECT_EQ(cache.bytesUsed(), 0u);
+    EXPECT_EQ(cache.find("b"), nullptr);
 }
 
 TEST_F(SdlTextureCacheTest, ReplacingAKeyFreesTheOldTexture) {
