@@ -211,8 +211,8 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
     if (pass_ == Pass::MakeAhead && w * h >= kStandInPixels) {
         standIns_[{item.drawing(), w, h, silhouette}] = {(w + 1) / 2, (h + 1) / 2};
     }
-    if (auto standIn = standIns_.find({item.drawing(), w, h, silhouette});
-        standIn != standIns_.end()) {
+    const auto standIn = standIns_.find({item.drawing(), w, h, silhouette});
+    if (standIn != standIns_.end()) {
         std::tie(w, h) = standIn->second;
         settling_ = pass_ != Pass::MakeAhead;
     }
@@ -221,7 +221,11 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
         return;
     }
     SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, item.tint().has_value());
-    if (texture) copy(renderer_, texture, rect, box.flip, frame.alpha, item.tint());
+    if (!texture) return;
+    // A stand-in, shown for one frame, is enlarged the quick way.
+    SDL_SetTextureScaleMode(
+        texture, standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    copy(renderer_, texture, rect, box.flip, frame.alpha, item.tint());
 }
 
 void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
