@@ -102,11 +102,19 @@ bool waitFor(Condition condition, std::chrono::milliseconds longest) {
     return condition();
 }
 
-TEST(SdlAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
-    testing_support::TempFolder folder;
-    const auto file = folder.path() / "mix.raw";
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+// SDL's disk driver, writing the mix into a file of the test's own.
+class DiskAudio : public ::testing::Test {
+  protected:
+    std::vector<std::int16_t> mixed() const { return readSamples(file_); }
+
+  private:
+    testing_support::TempFolder folder_;
+    const std::filesystem::path file_ = folder_.path() / "mix.raw";
+    ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv output_{"SDL_DISKAUDIOFILE", file_.string()};
+};
+
+TEST_F(DiskAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
     {
         SdlAudio audio;
         if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
@@ -129,16 +137,12 @@ TEST(SdlAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
         EXPECT_DOUBLE_EQ(audio.musicPosition(), 1000);
     }
 
-    const std::vector<std::int16_t> mixed = readSamples(file);
+    const std::vector<std::int16_t> mixed = this->mixed();
     ASSERT_FALSE(mixed.empty());
     EXPECT_GT(loudest(mixed), 10000);  // the effect, made and played, with the music
 }
 
-TEST(SdlAudio, ReplacingAnEffectSilencesItsPlays) {
-    testing_support::TempFolder folder;
-    const auto file = folder.path() / "mix.raw";
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file.string());
+TEST_F(DiskAudio, ReplacingAnEffectSilencesItsPlays) {
     {
         SdlAudio audio;
         if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
@@ -150,7 +154,7 @@ TEST(SdlAudio, ReplacingAnEffectSilencesItsPlays) {
         SDL_Delay(300);
     }
 
-    const std::vector<std::int16_t> mixed = readSamples(file);
+    const std::vector<std::int16_t> mixed = this->mixed();
     const std::size_t tail = SdlAudio::kSampleRate / 10;  // the last 100 ms
     ASSERT_GT(mixed.size(), 2 * tail);
     EXPECT_GT(loudest({mixed.begin(), mixed.end() - tail}), 10000);
