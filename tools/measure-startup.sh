@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game as a whole process under a virtual display with the software
 # renderer: the time from the process start to its first presented frame, the CPU
-# a still main menu uses, and the peak resident memory.
+# a still main menu uses, and the peak resident memory, at the menu and after a visit
+# to a few screens.
 # Usage: tools/measure-startup.sh [build-folder] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,5 +51,14 @@ sleep 10
 after=$(ticks)
 hz=$(getconf CLK_TCK)
 echo "still main menu: $(( (after - before) * 1000 / hz )) ms of CPU in 10 s"
-echo "peak resident memory: $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
+peak() { awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status"; }
+echo "peak resident memory at the main menu: $(peak)"
+
+# A few screens and back, touched where their buttons stand on the 480 x 800 window.
+window=$(DISPLAY="$display" xdotool search --name "Crust Rush 2" | head -1)
+touch_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
+touch_at 240 433; touch_at 435 117   # options, closed
+touch_at 240 508; touch_at 435 117   # help, closed
+touch_at 240 582; touch_at 435 117   # high scores, closed
+echo "peak resident memory after options, help and high scores: $(peak)"
 kill "$pid"; wait "$pid" 2>/dev/null || true
