@@ -108,8 +108,10 @@ void SdlRenderer::draw(DisplayItem& root) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     setDrawColor(renderer_, kLetterboxColor);
     SDL_RenderClear(renderer_);
-    setDrawColor(renderer_, kStageColor);
-    SDL_RenderFillRect(renderer_, &box.stage);
+    if constexpr (kStageColor != kLetterboxColor) {
+        setDrawColor(renderer_, kStageColor);
+        SDL_RenderFillRect(renderer_, &box.stage);
+    }
     SDL_RenderSetClipRect(renderer_, &box.stage);
 
     // The textures kept: the drawings of three screens at this size and the texts of
