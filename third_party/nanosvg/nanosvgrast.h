@@ -22,7 +22,8 @@
  *
  */
 
-/* Altered: the edge comparison given to qsort no longer carries SDL's SDLCALL marker. */
+/* Altered: the edge comparison given to qsort no longer carries SDL's SDLCALL marker,
+   and un-premultiplying leaves opaque pixels alone (dividing by 255 changes nothing). */
 
 #ifndef NANOSVGRAST_H
 #define NANOSVGRAST_H
@@ -1220,7 +1221,7 @@ static void nsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int str
 		unsigned char *row = &image[y*stride];
 		for (x = 0; x < w; x++) {
 			int r = row[0], g = row[1], b = row[2], a = row[3];
-			if (a != 0) {
+			if (a != 0 && a != 255) {	// altered: an opaque pixel is left as it is
 				row[0] = (unsigned char)(r*255/a);
 				row[1] = (unsigned char)(g*255/a);
 				row[2] = (unsigned char)(b*255/a);
