@@ -22,8 +22,9 @@
  *
  */
 
-/* Altered: the edge comparison given to qsort no longer carries SDL's SDLCALL marker,
-   and un-premultiplying leaves opaque pixels alone (dividing by 255 changes nothing). */
+/* Altered: the edge comparison given to qsort no longer carries SDL's SDLCALL marker;
+   un-premultiplying leaves opaque pixels alone (dividing by 255 changes nothing); and
+   the fills skip the pixels a shape does not cover (blending nothing changes nothing). */
 
 #ifndef NANOSVGRAST_H
 #define NANOSVGRAST_H
@@ -1009,7 +1010,13 @@ static void nsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* co
 
 		for (i = 0; i < count; i++) {
 			int r,g,b;
-			int a = nsvg__div255((int)cover[0] * ca);
+			int a;
+			if (cover[0] == 0) {	// altered: a pixel nothing covers stays as it is
+				cover++;
+				dst += 4;
+				continue;
+			}
+			a = nsvg__div255((int)cover[0] * ca);
 			int ia = 255 - a;
 			// Premultiply
 			r = nsvg__div255(cr * a);
@@ -1044,6 +1051,12 @@ static void nsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* co
 
 		for (i = 0; i < count; i++) {
 			int r,g,b,a,ia;
+			if (cover[0] == 0) {	// altered: a pixel nothing covers stays as it is
+				cover++;
+				dst += 4;
+				fx += dx;
+				continue;
+			}
 			gy = fx*t[1] + fy*t[3] + t[5];
 			c = cache->colors[(int)nsvg__clampf(gy*255.0f, 0, 255.0f)];
 			cr = (c) & 0xff;
@@ -1089,6 +1102,12 @@ static void nsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* co
 
 		for (i = 0; i < count; i++) {
 			int r,g,b,a,ia;
+			if (cover[0] == 0) {	// altered: a pixel nothing covers stays as it is
+				cover++;
+				dst += 4;
+				fx += dx;
+				continue;
+			}
 			gx = fx*t[0] + fy*t[2] + t[4];
 			gy = fx*t[1] + fy*t[3] + t[5];
 			gd = sqrtf(gx*gx + gy*gy);
