@@ -14,15 +14,23 @@ namespace {
 // Drawings larger than this many pixels are made in bands, as many as there are cores.
 constexpr int kBandPixels = 48'000;
 
-void useDrawingModes(SDL_Texture* texture) {
+// Marks, by its address, the textures whose every pixel is opaque.
+constexpr char kOpaque = 0;
+
+void useDrawingModes(SDL_Texture* texture, bool opaque) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (opaque) SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaque));
 }
 
 }  // namespace
 
 SdlDrawings::SdlDrawings(SDL_Renderer* renderer, std::filesystem::path artFolder)
     : renderer_(renderer), folder_(std::move(artFolder)), cache_(0) {}
+
+bool SdlDrawings::isOpaque(SDL_Texture* texture) {
+    return SDL_GetTextureUserData(texture) == &kOpaque;
+}
 
 std::string SdlDrawings::keyOf(const std::string& name, int w, int h, bool silhouette) {
     return name + '|' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "|white" : "");
@@ -42,13 +50,14 @@ void SdlDrawings::prepare(const std::vector<Request>& requests, long groupPixels
         const std::string key = keyOf(r.name, r.w, r.h, r.silhouette);
         auto made = premade_.find(key);
         if (made == premade_.end()) continue;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, made->second.get());
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, made->second.surface.get());
+        const bool opaque = made->second.opaque;
         premade_.erase(made);
         if (!texture) {
             reportBroken(r.name, SDL_GetError());
             continue;
         }
-        useDrawingModes(texture);
+        useDrawingModes(texture, opaque);
         cache_.insert(key, texture);
     }
     // About groupPixels at a time, each group rasterised straight into its textures,
@@ -85,10 +94,10 @@ void SdlDrawings::makeTextures(std::vector<Job> jobs) {
         textures.push_back(texture);
         locked.push_back(std::move(job));
     }
-    rasteriseAll(locked);
+    const std::vector<bool> opaque = rasteriseAll(locked);
     for (std::size_t i = 0; i < locked.size(); ++i) {
         SDL_UnlockTexture(textures[i]);
-        useDrawingModes(textures[i]);
+        useDrawingModes(textures[i], opaque[i]);
         cache_.insert(locked[i].key, textures[i]);
     }
 }
@@ -103,8 +112,10 @@ void SdlDrawings::premake(const std::vector<Request>& requests) {
         job.pixels = static_cast<unsigned char*>(surfaces.back()->pixels);
         job.pitch = surfaces.back()->pitch;
     }
-    rasteriseAll(jobs);
-    for (std::size_t i = 0; i < jobs.size(); ++i) premade_[jobs[i].key] = std::move(surfaces[i]);
+    const std::vector<bool> opaque = rasteriseAll(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        premade_[jobs[i].key] = {std::move(surfaces[i]), opaque[i]};
+    }
 }
 
 std::vector<SdlDrawings::Job> SdlDrawings::jobsFor(const std::vector<Request>& requests) {
@@ -123,27 +134,30 @@ std::vector<SdlDrawings::Job> SdlDrawings::jobsFor(const std::vector<Request>& r
     return jobs;
 }
 
-void SdlDrawings::rasteriseAll(const std::vector<Job>& jobs) {
+std::vector<bool> SdlDrawings::rasteriseAll(const std::vector<Job>& jobs) {
     // Every band of every drawing, shared out among the cores.
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     struct Band {
-        const Job* job;
+        std::size_t job;
         int top, bottom;
+        bool opaque = false;
     };
     std::vector<Band> work;
-    for (const Job& job : jobs) {
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        const Job& job = jobs[j];
         const int count = std::clamp(job.w * job.h / kBandPixels, 1, std::min(cores, job.h));
         for (int i = 0; i < count; ++i) {
-            work.push_back({&job, job.h * i / count, job.h * (i + 1) / count});
+            work.push_back({j, job.h * i / count, job.h * (i + 1) / count});
         }
     }
     std::atomic<std::size_t> next{0};
     auto rasteriseBands = [&] {
         for (std::size_t i; (i = next++) < work.size();) {
-            const Band& band = work[i];
-            const Job& job = *band.job;
-            job.drawing->rasteriseInto(job.pixels + band.top * job.pitch, job.pitch, job.w, job.h,
-                                       band.top, band.bottom, job.silhouette);
+            Band& band = work[i];
+            const Job& job = jobs[band.job];
+            band.opaque =
+                job.drawing->rasteriseInto(job.pixels + band.top * job.pitch, job.pitch, job.w,
+                                           job.h, band.top, band.bottom, job.silhouette);
         }
     };
     std::vector<std::thread> workers;
@@ -152,6 +166,10 @@ void SdlDrawings::rasteriseAll(const std::vector<Job>& jobs) {
     }
     rasteriseBands();
     for (std::thread& worker : workers) worker.join();
+
+    std::vector<bool> opaque(jobs.size(), true);
+    for (const Band& band : work) opaque[band.job] = opaque[band.job] && band.opaque;
+    return opaque;
 }
 
 const std::string* SdlDrawings::source(const std::string& name) {

@@ -30,6 +30,9 @@ class SdlDrawings {
     SDL_Texture* texture(const std::string& name, int w, int h, bool silhouette);
     // The textures made so far.
     SdlTextureCache& textures() { return cache_; }
+    // Whether every pixel of one of these textures is opaque: shown whole, it may be
+    // copied without blending.
+    static bool isOpaque(SDL_Texture* texture);
 
     struct Request {
         std::string name;
@@ -60,8 +63,9 @@ class SdlDrawings {
     };
     // Jobs for the drawings neither cached nor made ahead, each once.
     std::vector<Job> jobsFor(const std::vector<Request>& requests);
-    // Every job's bands rasterised side by side on worker threads.
-    static void rasteriseAll(const std::vector<Job>& jobs);
+    // Every job's bands rasterised side by side on worker threads; tells for each job
+    // whether all its pixels came out opaque.
+    static std::vector<bool> rasteriseAll(const std::vector<Job>& jobs);
     // The jobs rasterised straight into new textures, which go into the cache.
     void makeTextures(std::vector<Job> jobs);
     const std::string* source(const std::string& name);
@@ -74,7 +78,11 @@ class SdlDrawings {
     std::filesystem::path folder_;
     std::unordered_map<std::string, std::string> sources_;  // SVG text by drawing name
     std::unordered_set<std::string> broken_;
-    std::unordered_map<std::string, SurfacePtr> premade_;  // by cache key
+    struct Premade {
+        SurfacePtr surface;
+        bool opaque;
+    };
+    std::unordered_map<std::string, Premade> premade_;  // by cache key
     SdlTextureCache cache_;
 };
 

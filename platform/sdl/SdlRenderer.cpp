@@ -224,9 +224,13 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
     }
     SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, item.tint().has_value());
     if (!texture) return;
-    // A stand-in, shown for one frame, is enlarged the quick way.
+    // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
+    // shown whole is copied without blending.
     SDL_SetTextureScaleMode(
         texture, standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SdlDrawings::isOpaque(texture) && frame.alpha >= 1
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     copy(renderer_, texture, rect, box.flip, frame.alpha, item.tint());
 }
 

@@ -25,8 +25,9 @@ class SvgDrawing {
     // keeps each pixel's alpha and turns it white, for a colour mod to tint.
     SurfacePtr rasterise(int w, int h, int top, int bottom, bool silhouette) const;
     // The same rows written as ARGB8888 into `pixels`, a buffer of bottom - top rows
-    // `pitch` bytes apart; nothing is written for rows that are not a band.
-    void rasteriseInto(unsigned char* pixels, int pitch, int w, int h, int top, int bottom,
+    // `pitch` bytes apart; nothing is written for rows that are not a band. Tells
+    // whether every pixel written is opaque.
+    bool rasteriseInto(unsigned char* pixels, int pitch, int w, int h, int top, int bottom,
                        bool silhouette) const;
 
   private:

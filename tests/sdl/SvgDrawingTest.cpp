@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,12 @@ TEST(SvgDrawing, KeepsProportionsAndMakesSilhouettes) {
     EXPECT_EQ(pixel(drawn.get(), 30, 10) >> 24, 0u);
     SurfacePtr white = drawing->rasterise(40, 20, 0, 20, true);
     EXPECT_EQ(pixel(white.get(), 10, 10), 0xFFFFFFFFu);
+
+    // Whether every pixel came out opaque: so in its own square, not in the wide box.
+    std::vector<Uint32> pixels(40 * 20);
+    auto* bytes = reinterpret_cast<unsigned char*>(pixels.data());
+    EXPECT_TRUE(drawing->rasteriseInto(bytes, 4 * 20, 20, 20, 0, 20, false));
+    EXPECT_FALSE(drawing->rasteriseInto(bytes, 4 * 40, 40, 20, 0, 20, false));
 }
 
 TEST(SvgDrawing, RefusesWhatIsNoDrawingOrNoBand) {
