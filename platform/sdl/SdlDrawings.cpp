@@ -14,12 +14,11 @@ namespace {
 // Drawings larger than this many pixels are made in bands, as many as there are cores.
 constexpr int kBandPixels = 48'000;
 
-// Marks, by its address, the textures whose every pixel is opaque.
+// Marks, by its address, the textures whose every pixel is opaque. How a texture is
+// scaled and blended the renderer decides each time it draws it.
 constexpr char kOpaque = 0;
 
-void useDrawingModes(SDL_Texture* texture, bool opaque) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+void markIfOpaque(SDL_Texture* texture, bool opaque) {
     if (opaque) SDL_SetTextureUserData(texture, const_cast<char*>(&kOpaque));
 }
 
@@ -57,7 +56,7 @@ void SdlDrawings::prepare(const std::vector<Request>& requests, long groupPixels
             reportBroken(r.name, SDL_GetError());
             continue;
         }
-        useDrawingModes(texture, opaque);
+        markIfOpaque(texture, opaque);
         cache_.insert(key, texture);
     }
     // About groupPixels at a time, each group rasterised straight into its textures,
@@ -97,7 +96,7 @@ void SdlDrawings::makeTextures(std::vector<Job> jobs) {
     const std::vector<bool> opaque = rasteriseAll(locked);
     for (std::size_t i = 0; i < locked.size(); ++i) {
         SDL_UnlockTexture(textures[i]);
-        useDrawingModes(textures[i], opaque[i]);
+        markIfOpaque(textures[i], opaque[i]);
         cache_.insert(locked[i].key, textures[i]);
     }
 }

@@ -222,7 +222,7 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
         requests_.push_back({item.drawing(), w, h, silhouette});
         return;
     }
-    SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, item.tint().has_value());
+    SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, silhouette);
     if (!texture) return;
     // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
     // shown whole is copied without blending.
