@@ -44,6 +44,13 @@ constexpr bool onBoard(Cell cell) {
     return cell.column >= 0 && cell.column < kColumns && cell.row >= 0 && cell.row < kRows;
 }
 
+// Whether two cells share an edge.
+constexpr bool neighbours(Cell a, Cell b) {
+    const int columns = a.column > b.column ? a.column - b.column : b.column - a.column;
+    const int rows = a.row > b.row ? a.row - b.row : b.row - a.row;
+    return columns + rows == 1;
+}
+
 // Board grids are [column][row].
 using KindGrid = std::array<std::array<std::int8_t, kRows>, kColumns>;
 using MarkGrid = std::array<std::array<std::uint8_t, kRows>, kColumns>;  // 1 marks a cell

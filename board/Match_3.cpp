@@ -131,12 +131,17 @@ void Match_3::checkSI(const platform::TouchEvent& event) {
 }
 
 void Match_3::checkSpecialSI(const platform::TouchEvent& event) {
-    if (activeSwap.count != 1) return;
+    if (activeSwap.count != 1 || !activeSwap.first) return;
     DisplayItem& item = *event.currentTarget;
+    const std::optional<Cell> cell = cellOf(item);
+    // Sliding over a power item swaps it with the selection only when it is next
+    // to it; anywhere else the selection stays, since a power item never starts a
+    // swap of its own.
+    if (!cell || !neighbours(*activeSwap.first, *cell)) return;
     item.detach(TouchKind::Over, specialTouchHandler());
     stopMoveHelp();
     restartHelpTimer();
-    if (const std::optional<Cell> cell = cellOf(item)) checkSwap(*cell);
+    checkSwap(*cell);
 }
 
 void Match_3::checkSwap(Cell cell) {

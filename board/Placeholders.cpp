@@ -1,10 +1,12 @@
 #include "board/Placeholders.h"
 
+#include "screens/ScreenParts.h"
+
 namespace board {
 
 std::string placeholderName(Cell cell) {
     const int number = kColumns * (kRows - 1 - cell.row) + cell.column + 1;
-    return (number < 10 ? "item0" : "item") + std::to_string(number);
+    return screens::numberedName("item", number);
 }
 
 Match_3::Placeholders placeholderGrid(const platform::DisplayItem& screen) {

@@ -16,6 +16,7 @@ GameMain::GameMain(Services services)
       audio(services.audio),
       app(services.app),
       random(services.seed),
+      draws(std::make_unique<day::RandomDraws>(random)),
       services_(std::move(services)) {
     std::string error;
     if (!layout_.load(services_.assetFolder / "layout", error)) {
@@ -34,6 +35,27 @@ void GameMain::onTouch(platform::DisplayItem& item,
 void GameMain::offTouch(platform::DisplayItem& item,
                         void (GameMain::*method)(const platform::TouchEvent&)) {
     item.detach(platform::TouchKind::Down, platform::TouchHandler(this, method));
+}
+
+void GameMain::showStatusTexts(platform::DisplayItem& screen) {
+    if (auto* box = screen.find("dayBox")) {
+        box->setText("DAY: " + global->formatted(currentDay, false, false));
+    }
+    if (auto* box = screen.find("levelBox")) {
+        box->setText("LEVEL: " + global->formatted(currentLevel, false, false));
+    }
+    if (auto* box = screen.find("cashBox")) box->setText(global->formatted(gameCash, true, true));
+    if (auto* box = screen.find("coinBox")) {
+        box->setText("x" + global->formatted(gameCoins, false, false));
+    }
+}
+
+std::vector<platform::DisplayItem*> GameMain::boardItems() const {
+    std::vector<platform::DisplayItem*> items;
+    for (const auto& column : match->swappableItems) {
+        for (const platform::ItemPtr& item : column) items.push_back(item.get());
+    }
+    return items;
 }
 
 platform::DisplayItem& GameMain::showScreen(const std::string& id) {

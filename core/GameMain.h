@@ -18,11 +18,16 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Random.h"
 #include "platform/Tweener.h"
+#include "progress/Boosts.h"
+#include "round/DayState.h"
+#include "round/Draws.h"
 #include "screens/Layout.h"
+#include "screens/ScreenParts.h"
 #include "util/GlobalFunctions.h"
 
 namespace board {
 class Match_3;
+struct Cell;
 }  // namespace board
 
 namespace effects {
@@ -94,8 +99,48 @@ class GameMain {
     void playDrumroll();
     void stopDrumroll();
 
-    // ---- round clock and pause (round/PauseGame.cpp) ----
-    void pauseGame(const platform::TouchEvent* event = nullptr);
+    // ---- a day's set-up and countdown (round/RoundSetUp.cpp) ----
+    void initializeGame(const platform::TouchEvent& event);
+    void startCountdown(const platform::TouchEvent& event);
+    void beginRound(const std::vector<bool>& args);
+    void grabGoalData();
+    void grabXPData();
+    void grabCustomerData();
+    void grabGameTimeData();
+
+    // ---- the day's clock (round/RoundClock.cpp) and pause (round/PauseGame.cpp) ----
+    void calculateTime();
+    void pauseGame();  // also the lost-focus pause
+    void pauseGame(const platform::TouchEvent& event);
+    void resumeGame();
+    void pauseOptions(const platform::TouchEvent& event);
+    void removeExtraTweens();
+    void gotoGameMenu(const platform::TouchEvent& event);
+
+    // ---- orders and customers (round/Orders.cpp) ----
+    void configureRecipes();
+    void startOrderTimer(int slot, bool firstDelay = false);
+    void stopOrderTimer(int slot);
+    void newOrderTimerComplete01();
+    void newOrderTimerComplete02();
+    void newOrderTimerComplete03();
+    void newOrderTimerComplete04();
+    void getNewOrder(int slot);
+    // Once a tick: every waiting customer's patience wears down, slot 0 first.
+    void wearDownPatience();
+
+    // ---- counting and serving (round/Counting.cpp) ----
+    void removeSwappableItem(const std::vector<std::vector<board::Cell>>& cells, bool noMoves);
+    void resetItems(const platform::TouchEvent& event);
+    void addMultiplier(double x, double y);
+    void itemCounter(const std::array<int, 11>& counts);
+    void submitOrder(const platform::TouchEvent& event);
+    void serveOrder(int slot);
+    void removeOrderValue(platform::DisplayItem& label);
+    void selectItem(platform::DisplayItem& item);
+
+    // ---- the end of a day (progress/Results.cpp) ----
+    void endRound();
 
     // ---- main menu and navigation (screens/Navigation.cpp) ----
     void initialize(const platform::TouchEvent* event = nullptr);
@@ -105,9 +150,22 @@ class GameMain {
     void goBack(const platform::TouchEvent& event);
     void goLink(const platform::TouchEvent& event);
 
-    // ---- entry and exit of the other screens ----
-    void addGameMenuListeners();  // progress/DayMenu.cpp
+    // ---- the day menu (progress/DayMenu.cpp) and the boosts (progress/BoostsWindow.cpp) ----
+    void addGameMenuListeners();
     void removeGameMenuListeners();
+    void consumeBoosts();
+    void showBoostsWindow();
+    void offerBonusBoosts();
+    void toggleBoostWindows(const platform::TouchEvent& event);
+    void toggleBoosts(const platform::TouchEvent& event);
+    void buyBonusBoost(const platform::TouchEvent& event);
+    void returnBoosts();
+
+    // ---- the treat and drink stands (progress/Stands.cpp) ----
+    void showTreatStand();
+    void resetDrinkStand();
+
+    // ---- entry and exit of the other screens ----
     void addShopListeners();  // progress/Shop.cpp
     void removeShopListeners();
     void exitShopContent();
@@ -162,10 +220,8 @@ class GameMain {
 
     // ---- inventory ----
     int treats = 0;
-    struct Boosts {
-        std::array<std::string, 3> slots;  // row 0: a boost identifier, or ""
-        std::array<int, 6> owned{};        // row 1: owned count of each boost
-    } boosts;
+    using Boosts = progress::Boosts;
+    Boosts boosts;
     std::array<std::array<bool, 21>, 2> recipesOwned{};  // row 0 cash recipes, row 1 coin recipes
     std::array<bool, 3> ingredientsUnlocked{true, true, true};
     std::array<bool, 4> drinkUpgrades{};
@@ -177,19 +233,30 @@ class GameMain {
 
     // ---- working state of a day (not saved) ----
     double roundCash = 0;
-    std::array<double, 6> roundData{};
+    day::RoundData roundData{};
+    day::GoalData goalData;
+    day::XpData xpData;
+    day::CustomerData customerData;
     int gameTime = 0;
     std::unique_ptr<platform::Timer> gameTimer;
+    day::Orders orders;
+    day::OrderTimers newOrderTimers;
+    std::unique_ptr<platform::Timer>& newOrderTimer01 = newOrderTimers.timers[0];
+    std::unique_ptr<platform::Timer>& newOrderTimer02 = newOrderTimers.timers[1];
+    std::unique_ptr<platform::Timer>& newOrderTimer03 = newOrderTimers.timers[2];
+    std::unique_ptr<platform::Timer>& newOrderTimer04 = newOrderTimers.timers[3];
     std::vector<bool> activeTimers;
     double basePizzaCost = 0;
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
+    // The two bonus boosts offered today, by index, for the offer buttons.
+    std::array<int, 2> bonusOffers{};
+    // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
+    bool noMovesShowing = false;
 
     // ---- working state of the screens (not saved) ----
-    struct Buttons {
-        std::vector<platform::DisplayItem*> items;  // row 0
-        std::vector<std::string> captions;          // row 1
-    } btns;
+    using Buttons = screens::ButtonRow;
+    Buttons btns;  // row 0 the buttons, row 1 their captions
     int p = 1;
     int pt = 1;
     std::vector<platform::DisplayItem*> appBtns;
@@ -244,6 +311,8 @@ class GameMain {
     platform::Audio& audio;
     platform::AppServices& app;
     platform::Random random;
+    // Every draw of a day's rules; a test may replace it with scripted draws.
+    std::unique_ptr<day::Draws> draws;
 
   private:
     // Start-up steps (core/StartUp.cpp; the adverts' in ads/AdPlacement.cpp).
@@ -258,6 +327,22 @@ class GameMain {
                   void (GameMain::*method)(const platform::TouchEvent&));
     // Switches the stage to a screen and returns its art.
     platform::DisplayItem& showScreen(const std::string& id);
+    // Fills whichever of the day, level, cash and coin texts the screen has.
+    void showStatusTexts(platform::DisplayItem& screen);
+    // The game screen, its pop-up window and the board's items.
+    platform::DisplayItem& gameScreen() { return *root_; }
+    platform::DisplayItem& popUpWindow() { return root_->get("popUpWindow"); }
+    std::vector<platform::DisplayItem*> boardItems() const;
+    // Whether a slot of `boosts` holds the boost.
+    bool boostSlotted(const char* id) const { return progress::inSlot(boosts, id); }
+    // Stops the order timers, recording in activeTimers which were running, and the
+    // clock; and starts again those recorded and the clock.
+    void stopDayTimers();
+    void restartRecordedTimers();
+    // Hides the card of a slot whose order went, and detaches its serving tap.
+    void clearCard(int slot);
+    void leaveDay();
+    void showNoMovesWindow();
 
     Services services_;
     screens::Layout layout_;

@@ -92,6 +92,12 @@ void GameMain::setUpData() {
     createSounds();
     btns = {};
     itemsPos.clear();
+    newOrderTimers = {};
+    newOrderTimers.handlers = {{this, &GameMain::newOrderTimerComplete01},
+                               {this, &GameMain::newOrderTimerComplete02},
+                               {this, &GameMain::newOrderTimerComplete03},
+                               {this, &GameMain::newOrderTimerComplete04}};
+    orders = {};
     activeTimers.clear();
     gameTimes = buildGameTimes();
     gameTimer = std::make_unique<platform::Timer>(clock, 1000);

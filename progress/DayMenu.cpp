@@ -1,40 +1,32 @@
 // The day menu: the hub between days.
 
-#include <array>
-
 #include "core/GameMain.h"
 
 namespace core {
 
 namespace {
-constexpr std::array<const char*, 5> kDayMenuCaptions{"START", "SHOP", "COIN SHOP", "STATS",
-                                                      "TUTORIAL"};
+const std::vector<std::string> kDayMenuCaptions{"START", "SHOP", "COIN SHOP", "STATS", "TUTORIAL"};
 }
 
 void GameMain::addGameMenuListeners() {
     platform::DisplayItem& menu = showScreen("gameMenu");
-    menu.get("dayBox").setText("DAY: " + global->formatted(currentDay, false, false));
-    menu.get("levelBox").setText("LEVEL: " + global->formatted(currentLevel, false, false));
-    menu.get("cashBox").setText(global->formatted(gameCash, true, true));
-    menu.get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    showStatusTexts(menu);
     onTouch(menu.get("closeBtn"), &GameMain::closeWindow);
-    btns = {};
-    for (std::size_t i = 0; i < kDayMenuCaptions.size(); ++i) {
-        platform::DisplayItem& button = menu.get("btn0" + std::to_string(i + 1));
-        button.get("caption").setText(kDayMenuCaptions[i]);
-        button.setVisible(true);
-        // "START" leads into a day, which is not a move between screens.
-        if (i > 0) onTouch(button, &GameMain::goTo);
-        btns.items.push_back(&button);
-        btns.captions.push_back(kDayMenuCaptions[i]);
+    btns = screens::captionButtons(menu, kDayMenuCaptions);
+    // "START" leads into a day, which is not a move between screens.
+    onTouch(*btns.items[0], &GameMain::initializeGame);
+    for (std::size_t i = 0; i < btns.items.size(); ++i) {
+        btns.items[i]->setVisible(true);
+        if (i > 0) onTouch(*btns.items[i], &GameMain::goTo);
     }
 }
 
 void GameMain::removeGameMenuListeners() {
     platform::DisplayItem& menu = root();
     offTouch(menu.get("closeBtn"), &GameMain::closeWindow);
+    offTouch(menu.get("btn01"), &GameMain::initializeGame);
     for (std::size_t i = 1; i < kDayMenuCaptions.size(); ++i) {
-        offTouch(menu.get("btn0" + std::to_string(i + 1)), &GameMain::goTo);
+        offTouch(menu.get(screens::numberedName("btn", static_cast<int>(i) + 1)), &GameMain::goTo);
     }
 }
 

@@ -22,7 +22,8 @@ platform::TouchHandler gotoAppOf(GooglePlay_AppLinks& links) {
 // the first page, none on from the last.
 void showPage(DisplayItem& screen, const std::vector<DisplayItem*>& appBtns, int p, int pt) {
     for (std::size_t i = 0; i < appBtns.size(); ++i) {
-        screen.get("tile0" + std::to_string(i + 1)).setVisible(appBtns[i]->visible());
+        screen.get(screens::numberedName("tile", static_cast<int>(i) + 1))
+            .setVisible(appBtns[i]->visible());
     }
     screen.get("prevBtn").setVisible(p > 1);
     screen.get("nextBtn").setVisible(p < pt);
@@ -36,7 +37,7 @@ void GameMain::addMoreAppsListeners() {
     onTouch(screen.get("closeBtn"), &GameMain::closeWindow);
     appBtns.clear();
     for (std::size_t i = 0; i < GooglePlay_AppLinks::kPerPage; ++i) {
-        appBtns.push_back(&screen.get("btn0" + std::to_string(i + 1)));
+        appBtns.push_back(&screen.get(screens::numberedName("btn", static_cast<int>(i) + 1)));
     }
     p = 1;
     const std::size_t perPage = GooglePlay_AppLinks::kPerPage;

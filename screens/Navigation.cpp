@@ -14,8 +14,8 @@ using platform::TouchEvent;
 
 using Operation = void (GameMain::*)();
 
-constexpr std::array<const char*, 6> kMenuCaptions{"PLAY",        "OPTIONS",   "HELP",
-                                                   "HIGH SCORES", "MORE APPS", "EXIT"};
+const std::vector<std::string> kMenuCaptions{"PLAY",        "OPTIONS",   "HELP",
+                                             "HIGH SCORES", "MORE APPS", "EXIT"};
 
 // The captions `goTo` acts on: the exit of the screen the button is on, then the
 // entry of the screen it leads to.
@@ -71,21 +71,15 @@ const std::string& captionOf(const DisplayItem& button) {
 
 void GameMain::initialize(const TouchEvent*) {
     DisplayItem& menu = showScreen("menu");
-    btns = {};
-    for (std::size_t i = 0; i < kMenuCaptions.size(); ++i) {
-        DisplayItem& button = menu.get("btn0" + std::to_string(i + 1));
-        button.get("caption").setText(kMenuCaptions[i]);
-        onTouch(button, &GameMain::goTo);
-        btns.items.push_back(&button);
-        btns.captions.push_back(kMenuCaptions[i]);
-    }
+    btns = screens::captionButtons(menu, kMenuCaptions);
+    for (DisplayItem* button : btns.items) onTouch(*button, &GameMain::goTo);
     onTouch(menu.get("socialBtn"), &GameMain::goLink);
 }
 
 void GameMain::removeMenuListeners() {
     DisplayItem& menu = root();
     for (std::size_t i = 0; i < kMenuCaptions.size(); ++i) {
-        offTouch(menu.get("btn0" + std::to_string(i + 1)), &GameMain::goTo);
+        offTouch(menu.get(screens::numberedName("btn", static_cast<int>(i) + 1)), &GameMain::goTo);
     }
     offTouch(menu.get("socialBtn"), &GameMain::goLink);
 }

@@ -1,6 +1,5 @@
 // The options: sound, swipe and the reset of the game, with its confirmation.
 
-#include <initializer_list>
 #include <string>
 
 #include "core/GameMain.h"
@@ -17,18 +16,6 @@ int swipeState(bool swipeEnabled) {
     return swipeEnabled ? 2 : 1;
 }
 
-// Captions the screen's first buttons (btn01, btn02 ...) and returns them with their captions.
-GameMain::Buttons captionButtons(DisplayItem& screen, std::initializer_list<const char*> captions) {
-    GameMain::Buttons buttons;
-    for (const char* caption : captions) {
-        DisplayItem& button = screen.get("btn0" + std::to_string(buttons.items.size() + 1));
-        button.get("caption").setText(caption);
-        buttons.items.push_back(&button);
-        buttons.captions.push_back(caption);
-    }
-    return buttons;
-}
-
 }  // namespace
 
 void GameMain::addOptionsListeners() {
@@ -40,7 +27,7 @@ void GameMain::addOptionsListeners() {
     DisplayItem& swipeBtn = screen.get("swipeBtn");
     swipeBtn.setState(swipeState(swipeEnabled));
     onTouch(swipeBtn, &GameMain::toggleSwipe);
-    btns = captionButtons(screen, {"RESET"});
+    btns = screens::captionButtons(screen, {"RESET"});
     onTouch(*btns.items[0], &GameMain::reset);
 }
 
@@ -60,7 +47,7 @@ void GameMain::reset(const TouchEvent&) {
     playSound(btn);
     removeOptionsListeners();
     DisplayItem& screen = showScreen("confirm");
-    btns = captionButtons(screen, {"YES", "NO"});
+    btns = screens::captionButtons(screen, {"YES", "NO"});
     for (DisplayItem* button : btns.items) onTouch(*button, &GameMain::confirmReset);
 }
 

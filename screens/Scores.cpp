@@ -10,8 +10,9 @@ void GameMain::addScoresListeners() {
     platform::DisplayItem& screen = showScreen("scores");
     onTouch(screen.get("closeBtn"), &GameMain::closeWindow);
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        global->addCommas({scores[i]}, {&screen.get("scoreBox0" + std::to_string(i + 1))}, true,
-                          true);
+        global->addCommas({scores[i]},
+                          {&screen.get(screens::numberedName("scoreBox", static_cast<int>(i) + 1))},
+                          true, true);
     }
 }
 

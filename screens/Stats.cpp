@@ -20,8 +20,9 @@ void GameMain::addStatsListeners() {
     onTouch(screen.get("backBtn"), &GameMain::goBack);
     for (std::size_t i = 0; i < kShownAsMoney.size(); ++i) {
         const bool money = kShownAsMoney[i];
-        global->addCommas({stats[i]}, {&screen.get("statBox0" + std::to_string(i + 1))}, money,
-                          money);
+        global->addCommas({stats[i]},
+                          {&screen.get(screens::numberedName("statBox", static_cast<int>(i) + 1))},
+                          money, money);
     }
 }
 

@@ -1,0 +1,53 @@
+// The end of a day: play stops and the results window opens over the board.
+
+#include <cstdio>
+
+#include "board/Match_3.h"
+#include "core/GameMain.h"
+
+namespace core {
+
+using platform::DisplayItem;
+
+namespace {
+
+std::string moneyLine(double dollars) {
+    char text[48];
+    std::snprintf(text, sizeof text, "$%.2f", dollars);
+    return text;
+}
+
+}  // namespace
+
+void GameMain::endRound() {
+    app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
+    stopMusic();
+    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
+        stopOrderTimer(slot);
+        clearCard(slot);
+    }
+    removeExtraTweens();
+    offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    match->endGame(root(), true);
+
+    // The day's figures as play left them; crediting them comes with the full results.
+    DisplayItem& results = root().get("resultsWindow");
+    results.get("dayBox").setText("DAY " + global->formatted(currentDay, false, false));
+    results.get("goalBox").setText("GOAL: $" + global->formatted(goalData.goal, false, false));
+    results.get("completeBox")
+        .setText(std::to_string(static_cast<int>(roundData[day::kOrdersServed])));
+    results.get("incompleteBox")
+        .setText(std::to_string(static_cast<int>(roundData[day::kCustomersLost])));
+    results.get("salesBox").setText(moneyLine(roundCash - roundData[day::kTips]));
+    results.get("tipsBox").setText(moneyLine(roundData[day::kTips]));
+    results.get("costBox").setText(moneyLine(roundData[day::kCosts]));
+    results.get("totalBox").setText(moneyLine(roundCash - roundData[day::kCosts]));
+    results.get("resetBtn").setVisible(false);
+    DisplayItem& home = results.get("homeBtn");
+    home.get("caption").setText("DAY MENU");
+    onTouch(home, &GameMain::gotoGameMenu);
+    tween->fade({&results});
+    results.setVisible(true);
+}
+
+}  // namespace core

@@ -1,0 +1,98 @@
+// Customers and their orders: the day's recipes, the order places' timers, a
+// customer's arrival and the patience that wears down while they wait.
+
+#include "core/GameMain.h"
+#include "round/DayRules.h"
+
+namespace core {
+
+using platform::DisplayItem;
+
+void GameMain::configureRecipes() {
+    recipes = day::configureRecipes(buildBasicRecipes(), additionalRecipes, coinShopRecipes,
+                                    recipesOwned, currentLevel);
+}
+
+void GameMain::startOrderTimer(int slot, bool firstDelay) {
+    const double halfSeconds =
+        firstDelay ? newOrderTimers.firstDelays[slot]
+                   : day::orderDelay(*draws, customerData, boostSlotted("advertisingBoost"));
+    auto& timer = newOrderTimers.timers[slot];
+    timer = std::make_unique<platform::Timer>(clock, day::delayMillis(halfSeconds));
+    timer->ticked.attach(newOrderTimers.handlers[slot]);
+    timer->start();
+}
+
+void GameMain::stopOrderTimer(int slot) {
+    auto& timer = newOrderTimers.timers[slot];
+    if (!timer) return;
+    timer->stop();
+    timer->ticked.detach(newOrderTimers.handlers[slot]);
+}
+
+void GameMain::newOrderTimerComplete01() {
+    getNewOrder(0);
+}
+void GameMain::newOrderTimerComplete02() {
+    getNewOrder(1);
+}
+void GameMain::newOrderTimerComplete03() {
+    getNewOrder(2);
+}
+void GameMain::newOrderTimerComplete04() {
+    getNewOrder(3);
+}
+
+void GameMain::getNewOrder(int slot) {
+    stopOrderTimer(slot);
+    playSound(bell);
+    const day::NewOrder order =
+        day::drawOrder(*draws, recipes, customerData, customers, bonusBoostData.bought[0]);
+    day::placeOrder(orders, slot, order);
+    DisplayItem& card = *orders.cards[slot];
+    card.setState(order.cardState);
+    card.get("orderBox").setText(recipes.names[order.recipe]);
+    for (int kind = 0; kind < kIngredientKinds; ++kind) {
+        const int place = order.places[kind];
+        if (place == 0) continue;
+        DisplayItem* holder = card.find(screens::numberedName("i", place));
+        if (!holder) continue;
+        holder->setState(kind + 1);
+        holder->get("textBox/textBox").setText(std::to_string(order.needs[kind]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        card.get("h" + std::to_string(i + 1)).setAlpha(i < order.customer.markers ? 1 : 0);
+    }
+    card.get("bg").setTint(angerLevels[order.customer.mood]);
+    card.setVisible(true);
+}
+
+void GameMain::clearCard(int slot) {
+    DisplayItem& card = *orders.cards[slot];
+    offTouch(card, &GameMain::submitOrder);
+    card.setVisible(false);
+    day::removeOrder(orders, slot);
+}
+
+void GameMain::wearDownPatience() {
+    if (bonusBoostData.bought[4]) return;
+    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
+        if (!orders.active[slot]) continue;
+        day::CustomerRecord& customer = orders.customers[slot];
+        switch (day::patienceStep(customer)) {
+            case day::Patience::Waited:
+                break;
+            case day::Patience::MoodDropped:
+                orders.cards[slot]->get("bg").setTint(angerLevels[customer.mood]);
+                break;
+            case day::Patience::Left:
+                clearCard(slot);
+                startOrderTimer(slot);
+                playSound(grunt);
+                ++roundData[day::kCustomersLost];
+                break;
+        }
+    }
+}
+
+}  // namespace core

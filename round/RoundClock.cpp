@@ -1,0 +1,22 @@
+// The day's clock: one tick a second counts the day down and wears down the
+// waiting customers' patience.
+
+#include "core/GameMain.h"
+
+namespace core {
+
+void GameMain::calculateTime() {
+    if (gameTime > 0) {
+        --gameTime;
+        global->calculateGameTime(gameTime, root().get("timeBox"));
+        if (gameTime < 10) playSound(tick);
+    } else {
+        gameTimer->ticked.detach(platform::Handler<>(this, &GameMain::calculateTime));
+        gameTimer->stop();
+        endRound();
+        return;
+    }
+    wearDownPatience();
+}
+
+}  // namespace core

@@ -1,0 +1,163 @@
+// Entering a day: its set-up and the start-of-day window, the countdown, and the
+// start of play.
+
+#include "ads/Android_AdMob.h"
+#include "board/Match_3.h"
+#include "board/Placeholders.h"
+#include "core/GameMain.h"
+#include "effects/GlobalFunctions_Tweener.h"
+#include "round/DayRules.h"
+
+namespace core {
+
+using platform::DisplayItem;
+using platform::TouchEvent;
+
+namespace {
+
+// The goal as a plain number, without cents.
+std::string goalText(util::GlobalFunctions& global, double goal) {
+    return global.formatted(goal, false, false);
+}
+
+}  // namespace
+
+void GameMain::initializeGame(const TouchEvent&) {
+    playSound(btn);
+    // Each way in leaves the screen it came from; only the results' next-day button
+    // comes from a finished day, and then the board's cells are already known.
+    bool replay = false;
+    if (screen() == "gameMenu") {
+        removeGameMenuListeners();
+    } else if (screen() == "tutorial") {
+        removeTutorialListeners();
+    } else {
+        DisplayItem& results = root().get("resultsWindow");
+        offTouch(results.get("resetBtn"), &GameMain::initializeGame);
+        offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+        replay = true;
+    }
+    if (firstPlay) {
+        addTutorialListeners();
+        return;
+    }
+    adMob->stopAd();
+    DisplayItem& game = showScreen("game");
+    audioState = music;
+
+    consumeBoosts();
+    configureRecipes();
+    roundData = {};
+    game.get("resultsWindow").setVisible(false);
+    popUpWindow().setVisible(false);
+    showTreatStand();
+    resetDrinkStand();
+    showBoostsWindow();
+    basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted("pizzaBoost"));
+    if (!replay) {
+        DisplayItem& frame = game.get("gameFrame");
+        frame.setTakesTouches(false);
+        frame.setChildrenTakeTouches(false);
+        itemsPos = board::placeholderGrid(game);
+        for (const auto& column : itemsPos) {
+            for (DisplayItem* cell : column) cell->setVisible(false);
+        }
+    }
+    orders = {};
+    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
+        orders.cards[slot] = &game.get(screens::numberedName("o", slot + 1));
+        orders.cards[slot]->setVisible(false);
+    }
+    grabGoalData();
+    game.get("goalBox").setText("GOAL: $" + goalText(*global, goalData.goal));
+    grabXPData();
+    grabCustomerData();
+    roundCash = 0;
+    game.get("cashBox").setText(global->formatted(roundCash, true, true));
+    DisplayItem& window = popUpWindow();
+    window.get("goalBox").setText("DAY " + global->formatted(currentDay, false, false) +
+                                  " GOAL: $" + goalText(*global, goalData.goal));
+    game.get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    onTouch(window.get("btn"), &GameMain::startCountdown);
+    grabGameTimeData();
+    global->calculateGameTime(gameTime, game.get("timeBox"));
+    offerBonusBoosts();
+    tween->fade({&window});
+    window.setVisible(true);
+}
+
+void GameMain::grabGoalData() {
+    goalData = day::grabGoalData(goalLevels, currentLevel);
+}
+
+void GameMain::grabXPData() {
+    xpData = day::grabXPData(xpLevels, currentLevel);
+}
+
+void GameMain::grabCustomerData() {
+    customerData = day::grabCustomerData(customerLevels, currentLevel);
+}
+
+void GameMain::grabGameTimeData() {
+    gameTime = day::grabGameTimeData(gameTimes, currentLevel, boostSlotted("timeBoost"));
+}
+
+void GameMain::startCountdown(const TouchEvent&) {
+    playSound(btn);
+    DisplayItem& window = popUpWindow();
+    window.setVisible(false);
+    offTouch(window.get("btn"), &GameMain::startCountdown);
+    offTouch(window.get("boostBtn01"), &GameMain::buyBonusBoost);
+    offTouch(window.get("boostBtn02"), &GameMain::buyBonusBoost);
+    offTouch(window.get("btn02"), &GameMain::toggleBoostWindows);
+    DisplayItem& panel = window.get("boostsWindow");
+    for (int k = 1; k <= progress::kBoostKinds; ++k) {
+        offTouch(panel.get(screens::numberedName("btn", k)), &GameMain::toggleBoosts);
+        offTouch(panel.get(screens::numberedName("countBox", k)), &GameMain::toggleBoosts);
+    }
+    tween->startCountdown(
+        root().get("countdownBox"),
+        [this](const effects::CountdownArgs& args) { beginRound(args); }, {false}, music == 1,
+        raceCount, raceGo);
+}
+
+void GameMain::beginRound(const std::vector<bool>& args) {
+    app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
+    playMusic();
+    DisplayItem& game = root();
+    onTouch(game.get("pauseBtn"), &GameMain::pauseGame);
+    if (!args.empty() && !args[0]) {
+        match->mouseOverEnabled = swipeEnabled;
+        match->specialItems = {};
+        for (std::string_view name : board::kPowerItemNames) {
+            match->specialItems.names.emplace_back(name);
+            // Until the power items act, one that is set off simply goes and its
+            // cell is refilled, so the board never locks.
+            match->specialItems.handlers.push_back([this](board::Cell) {
+                removeSwappableItem(board::removalList(match->removalGrid), false);
+            });
+        }
+        match->functions = {
+            [this](const board::RemovalList& cells, bool noMoves) {
+                removeSwappableItem(cells, noMoves);
+            },
+            [this](double x, double y) { addMultiplier(x, y); },
+            [this](const board::KindCounts& counts) { itemCounter(counts); },
+            [this](const std::string& direction, const std::vector<effects::PulseEntry>& entries) {
+                tween->pulseItem(direction, entries);
+            },
+            [this](DisplayItem& item) { selectItem(item); },
+        };
+        match->getPos(itemsPos);
+    }
+    match->addChildren(game, board::drawStartingBoard(itemSetter, currentLevel, random));
+    match->checkMatches();
+    match->startHelpTimer();
+
+    newOrderTimers.firstDelays = day::firstDelays(*draws);
+    for (int slot = 0; slot < day::kOrderSlots; ++slot) startOrderTimer(slot, true);
+    gameTimer->ticked.attach(platform::Handler<>(this, &GameMain::calculateTime));
+    gameTimer->start();
+}
+
+}  // namespace core
