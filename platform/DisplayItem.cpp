@@ -12,6 +12,34 @@ ItemPtr DisplayItem::create(std::string name) {
     return std::make_shared<DisplayItem>(std::move(name));
 }
 
+ItemPtr DisplayItem::clone() const {
+    ItemPtr copy = create(name_);
+    copy->states_ = states_;
+    copy->state_ = state_;
+    copy->x_ = x_;
+    copy->y_ = y_;
+    copy->scaleX_ = scaleX_;
+    copy->scaleY_ = scaleY_;
+    copy->alpha_ = alpha_;
+    copy->visible_ = visible_;
+    copy->baseWidth_ = baseWidth_;
+    copy->baseHeight_ = baseHeight_;
+    copy->drawing_ = drawing_;
+    copy->tint_ = tint_;
+    copy->isText_ = isText_;
+    copy->text_ = text_;
+    copy->textStyle_ = textStyle_;
+    copy->takesTouches_ = takesTouches_;
+    copy->childrenTakeTouches_ = childrenTakeTouches_;
+    copy->children_.reserve(children_.size());
+    for (const Child& child : children_) {
+        ItemPtr item = child.item->clone();
+        item->parent_ = copy.get();
+        copy->children_.push_back({std::move(item), child.state});
+    }
+    return copy;
+}
+
 DisplayItem& DisplayItem::root() {
     DisplayItem* item = this;
     while (item->parent_) item = item->parent_;

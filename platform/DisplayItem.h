@@ -78,6 +78,9 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     DisplayItem* find(std::string_view path) const;
     DisplayItem& get(std::string_view path) const;  // the same, but the item must exist
     ItemPtr shared() { return shared_from_this(); }
+    // A deep copy of the item and its children, states and looks included, with no
+    // parent and no touch handlers.
+    ItemPtr clone() const;
 
     // ---- states ----
     int addState(std::string stateName = {}, std::string drawing = {});  // returns its number

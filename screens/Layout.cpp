@@ -70,6 +70,7 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
         screens_.clear();
         screenArt_.clear();
         symbols_.clear();
+        prototypes_.clear();
         auto addSymbols = [this](const json& file) {
             if (!file.contains("symbols")) return;
             for (auto it = file["symbols"].begin(); it != file["symbols"].end(); ++it) {
@@ -124,7 +125,11 @@ ItemPtr Layout::buildStage() const {
 }
 
 ItemPtr Layout::instantiate(const std::string& symbol) const {
-    return build(json{{"symbol", symbol}}, 0);
+    auto found = prototypes_.find(symbol);
+    if (found == prototypes_.end()) {
+        found = prototypes_.emplace(symbol, build(json{{"symbol", symbol}}, 0)).first;
+    }
+    return found->second->clone();
 }
 
 void Layout::buildChildren(DisplayItem& item, const json& list, int state, int depth) const {

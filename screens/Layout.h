@@ -39,7 +39,8 @@ class Layout {
     // built while loading and handed over once; the screens' description goes with it.
     platform::ItemPtr takeStage();
     // A new item made from a symbol (throws std::out_of_range for an unknown one, and
-    // std::exception for a mistake in its description).
+    // std::exception for a mistake in its description). Each symbol is built from its
+    // description once; every item after that is a copy of the first.
     platform::ItemPtr instantiate(const std::string& symbol) const;
 
   private:
@@ -54,6 +55,7 @@ class Layout {
     std::map<std::string, nlohmann::json> screenArt_;
     std::map<std::string, nlohmann::json> symbols_;
     platform::ItemPtr stage_;
+    mutable std::map<std::string, platform::ItemPtr> prototypes_;
 };
 
 }  // namespace screens

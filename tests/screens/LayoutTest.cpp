@@ -20,4 +20,28 @@ TEST(Layout, EverySymbolOfTheArtBuilds) {
     }
 }
 
+// Items made from a symbol are copies of one built item: each is a whole tree of its
+// own, so a change to one never shows in the next.
+TEST(Layout, EachInstanceIsATreeOfItsOwn) {
+    screens::Layout layout;
+    std::string error;
+    ASSERT_TRUE(layout.load(kLayout, error)) << error;
+    platform::ItemPtr first = layout.instantiate("SwappableItem");
+    const int states = first->stateCount();
+    first->setState(3);
+    first->setPosition(10, 20);
+    first->get("siSelection").setVisible(true);
+    first->attach(platform::TouchKind::Down, platform::TouchHandler(&layout, [](const auto&) {}));
+
+    platform::ItemPtr second = layout.instantiate("SwappableItem");
+    EXPECT_EQ(second->stateCount(), states);
+    EXPECT_NE(second->state(), 3);
+    EXPECT_EQ(second->x(), 0);
+    EXPECT_FALSE(second->get("siSelection").visible());
+    EXPECT_TRUE(second->touches(platform::TouchKind::Down).empty());
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_EQ(second->get("siSelection").parent(), second.get());
+    EXPECT_EQ(second->get("siSelection").baseWidth(), first->get("siSelection").baseWidth());
+}
+
 }  // namespace
