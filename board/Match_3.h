@@ -147,9 +147,12 @@ class Match_3 {
     void showMark(Cell cell, bool shown);
     void restartHelpTimer();
     platform::ItemPtr newItem(platform::DisplayItem& root);
-    platform::TouchHandler touchHandler() { return {this, &Match_3::checkSI}; }
-    platform::TouchHandler specialTouchHandler() { return {this, &Match_3::checkSpecialSI}; }
+    const platform::TouchHandler& touchHandler() const { return touchHandler_; }
+    const platform::TouchHandler& specialTouchHandler() const { return specialTouchHandler_; }
 
+    // Made once: every selection detaches them from all 36 items.
+    const platform::TouchHandler touchHandler_{this, &Match_3::checkSI};
+    const platform::TouchHandler specialTouchHandler_{this, &Match_3::checkSpecialSI};
     platform::Tweener& tweener_;
     platform::Random& random_;
     const screens::Layout& layout_;

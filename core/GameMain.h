@@ -249,6 +249,7 @@ class GameMain {
     double basePizzaCost = 0;
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
+    progress::BoostsTaken boostsTaken{};  // the kinds today's set-up took from stock
     // The two bonus boosts offered today, by index, for the offer buttons.
     std::array<int, 2> bonusOffers{};
     // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
@@ -332,6 +333,9 @@ class GameMain {
     // The game screen, its pop-up window and the board's items.
     platform::DisplayItem& gameScreen() { return *root_; }
     platform::DisplayItem& popUpWindow() { return root_->get("popUpWindow"); }
+    // The board's items live in a layer at the very back of the game screen, seen
+    // through the window the screen's background leaves open over the board.
+    platform::DisplayItem& boardLayer() { return root_->get("boardLayer"); }
     std::vector<platform::DisplayItem*> boardItems() const;
     // Whether a slot of `boosts` holds the boost.
     bool boostSlotted(const char* id) const { return progress::inSlot(boosts, id); }

@@ -79,8 +79,11 @@ void DisplayItem::addChild(ItemPtr child, int state) {
 }
 
 void DisplayItem::addChildAtBack(ItemPtr child) {
-    addChild(child);
-    child->sendToBack();
+    assert(child && child.get() != this);
+    child->detachFromParent();
+    child->parent_ = this;
+    children_.insert(children_.begin(), {std::move(child), 0});
+    markChanged();
 }
 
 void DisplayItem::removeChild(DisplayItem& child) {

@@ -34,7 +34,8 @@ class Handler {
     void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
 
     friend bool operator==(const Handler& a, const Handler& b) {
-        return a.object_ == b.object_ && *a.type_ == *b.type_ && a.methodKey_ == b.methodKey_;
+        return a.object_ == b.object_ && a.methodKey_ == b.methodKey_ &&
+               (a.type_ == b.type_ || *a.type_ == *b.type_);
     }
 
   private:

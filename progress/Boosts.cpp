@@ -23,23 +23,26 @@ std::string slotsText(const Boosts& boosts) {
     return "you have " + std::to_string(free) + (free == 1 ? " slot" : " slots") + " available";
 }
 
-void consumeBoosts(Boosts& boosts, const BoostNames& names) {
+BoostsTaken consumeBoosts(Boosts& boosts, const BoostNames& names) {
+    BoostsTaken taken{};
     for (std::string& slot : boosts.slots) {
         if (slot.empty()) continue;
         // An identifier of no known kind has no stock either, so it loses its slot.
         const int kind = boostKind(names, slot);
         if (kind >= 0 && boosts.owned[kind] > 0) {
             --boosts.owned[kind];
+            taken[kind] = true;
         } else {
             slot.clear();
         }
     }
+    return taken;
 }
 
-void returnBoosts(Boosts& boosts, const BoostNames& names) {
+void returnBoosts(Boosts& boosts, const BoostNames& names, const BoostsTaken& taken) {
     for (const std::string& slot : boosts.slots) {
         const int kind = boostKind(names, slot);
-        if (kind >= 0) ++boosts.owned[kind];
+        if (kind >= 0 && taken[kind]) ++boosts.owned[kind];
     }
 }
 

@@ -30,12 +30,17 @@ int freeSlots(const Boosts& boosts);
 // "you have N slots available", "slot" when N is 1.
 std::string slotsText(const Boosts& boosts);
 
+// By kind: whether the day's set-up took one from its stock.
+using BoostsTaken = std::array<bool, kBoostKinds>;
+
 // At a day's set-up: each slotted kind is taken once from its own stock, or loses
-// its slot when the stock is empty.
-void consumeBoosts(Boosts& boosts, const BoostNames& names);
-// When a day is abandoned: one back to the stock of each slotted kind, without a
-// cap; the slots stay filled.
-void returnBoosts(Boosts& boosts, const BoostNames& names);
+// its slot when the stock is empty. Returns the kinds taken.
+BoostsTaken consumeBoosts(Boosts& boosts, const BoostNames& names);
+// When a day is abandoned: one back, without a cap, to the stock of each slotted
+// kind that the day's set-up took; the slots stay filled. A kind first put in a
+// slot in the start-of-day window was never taken, so it gets nothing back:
+// leaving the day again and again must not make boosts out of nothing.
+void returnBoosts(Boosts& boosts, const BoostNames& names, const BoostsTaken& taken);
 
 enum class Toggle { Removed, Placed, NoStock, NoSlot };
 // A touch on boost kind k in the start-of-day window: a slotted kind leaves its slot;

@@ -35,11 +35,11 @@ int touchedKind(const TouchEvent& event) {
 }  // namespace
 
 void GameMain::consumeBoosts() {
-    progress::consumeBoosts(boosts, boostNames);
+    boostsTaken = progress::consumeBoosts(boosts, boostNames);
 }
 
 void GameMain::returnBoosts() {
-    progress::returnBoosts(boosts, boostNames);
+    progress::returnBoosts(boosts, boostNames, boostsTaken);
 }
 
 void GameMain::showBoostsWindow() {

@@ -28,7 +28,7 @@ void GameMain::endRound() {
     }
     removeExtraTweens();
     offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-    match->endGame(root(), true);
+    match->endGame(boardLayer(), true);
 
     // The day's figures as play left them; crediting them comes with the full results.
     DisplayItem& results = root().get("resultsWindow");

@@ -35,13 +35,13 @@ std::string priceText(double dollars) {
 
 void GameMain::removeSwappableItem(const board::RemovalList& cells, bool noMoves) {
     if (!noMoves) {
-        match->removeThenAddChildren(root(), cells, false);
+        match->removeThenAddChildren(boardLayer(), cells, false);
         return;
     }
     // The music, the pause button and the stands stay live over this window.
     popUpWindow().setState("noMoves");
     stopDayTimers();
-    match->endGame(root(), false);
+    match->endGame(boardLayer(), false);
     noMovesShowing = true;
     showNoMovesWindow();
 }
@@ -61,7 +61,7 @@ void GameMain::resetItems(const TouchEvent&) {
     window.setVisible(false);
     noMovesShowing = false;
     restartRecordedTimers();
-    match->removeThenAddChildren(root(), board::allCells(), true);
+    match->removeThenAddChildren(boardLayer(), board::allCells(), true);
 }
 
 void GameMain::addMultiplier(double, double) {}
@@ -105,14 +105,13 @@ void GameMain::submitOrder(const TouchEvent& event) {
 
 void GameMain::serveOrder(int slot) {
     DisplayItem& card = *orders.cards[slot];
-    platform::ItemPtr label = layout().instantiate("OrderValue");
-    root().addChild(label, root().state());  // on the game screen only, above all else
-
     const std::string& name = card.get("orderBox").text();
     std::size_t index = 0;
     while (index < recipes.names.size() && recipes.names[index] != name) ++index;
     if (index == recipes.names.size()) return;  // a card always names one of today's recipes
     const Recipe& recipe = recipes.recipes[index];
+    platform::ItemPtr label = layout().instantiate("OrderValue");
+    root().addChild(label, root().state());  // on the game screen only, above all else
     roundCash += recipe.price;
     label->get("pizzaValueBox").setText("$" + priceText(recipe.price));
     roundData[day::kCosts] += day::recipeCost(recipe, ingredients);

@@ -100,7 +100,7 @@ void GameMain::pauseOptions(const TouchEvent& event) {
 void GameMain::leaveDay() {
     removeExtraTweens();
     returnBoosts();
-    match->endGame(root(), true);
+    match->endGame(boardLayer(), true);
     noMovesShowing = false;
     for (int slot = 0; slot < day::kOrderSlots; ++slot) stopOrderTimer(slot);
     roundCash = 0;

@@ -150,7 +150,7 @@ void GameMain::beginRound(const std::vector<bool>& args) {
         };
         match->getPos(itemsPos);
     }
-    match->addChildren(game, board::drawStartingBoard(itemSetter, currentLevel, random));
+    match->addChildren(boardLayer(), board::drawStartingBoard(itemSetter, currentLevel, random));
     match->checkMatches();
     match->startHelpTimer();
 

@@ -45,14 +45,29 @@ TEST_F(BoostsTest, ConsumeEmptiesASlotHoldingAnUnknownIdentifier) {
     EXPECT_EQ(boosts.owned[kTip], 2);
 }
 
-TEST_F(BoostsTest, ReturnGivesOneBackPerSlottedKindWithoutACap) {
+TEST_F(BoostsTest, ReturnGivesOneBackPerSlottedKindTakenWithoutACap) {
     Boosts boosts;
     boosts.slots = {"customerBoost", "", "ingredientBoost"};
-    boosts.owned[kCustomer] = 99;
-    returnBoosts(boosts, names);
+    boosts.owned[kCustomer] = 100;
+    boosts.owned[kIngredient] = 1;
+    const BoostsTaken taken = consumeBoosts(boosts, names);
+    EXPECT_EQ(taken, (BoostsTaken{false, false, false, false, true, true}));
+    returnBoosts(boosts, names, taken);
     EXPECT_EQ(boosts.owned, (std::array<int, kBoostKinds>{0, 0, 0, 0, 1, 100}));
     EXPECT_EQ(boosts.slots,
               (std::array<std::string, kBoostSlots>{"customerBoost", "", "ingredientBoost"}));
+}
+
+// A kind placed in the window after the set-up was never taken from stock: leaving
+// the day gives it nothing, so leaving again and again makes no boosts.
+TEST_F(BoostsTest, ReturnGivesNothingForAKindPlacedAfterTheSetUp) {
+    Boosts boosts;
+    boosts.owned[kTip] = 1;
+    const BoostsTaken taken = consumeBoosts(boosts, names);
+    ASSERT_EQ(toggleBoost(boosts, names, kTip), Toggle::Placed);
+    returnBoosts(boosts, names, taken);
+    EXPECT_EQ(boosts.owned[kTip], 1);
+    EXPECT_EQ(boosts.slots[0], "tipBoost");
 }
 
 TEST_F(BoostsTest, ToggleRefusesWithoutStock) {
