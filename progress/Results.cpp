@@ -42,7 +42,11 @@ void GameMain::endRound() {
     results.get("tipsBox").setText(moneyLine(roundData[day::kTips]));
     results.get("costBox").setText(moneyLine(roundData[day::kCosts]));
     results.get("totalBox").setText(moneyLine(roundCash - roundData[day::kCosts]));
-    results.get("resetBtn").setVisible(false);
+    // Shown once the day is credited: the bonuses, the experience and the new cash.
+    for (const char* line :
+         {"customerBonusBox", "goalBonusBox", "xpBox", "xpBar", "totalCashBox", "resetBtn"}) {
+        results.get(line).setVisible(false);
+    }
     DisplayItem& home = results.get("homeBtn");
     home.get("caption").setText("DAY MENU");
     onTouch(home, &GameMain::gotoGameMenu);

@@ -178,6 +178,7 @@ void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    renderer_.invalidate();
                     redraw_ = true;
                     break;
                 default:
@@ -189,6 +190,7 @@ void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
             redraw_ = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
+            renderer_.invalidate();
             redraw_ = true;
             break;
         default:

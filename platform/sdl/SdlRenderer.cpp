@@ -31,14 +31,16 @@ double stepped(double pixelsPerUnit, double stageScale) {
     return stageScale * std::exp2(steps / kStepsPerOctave);
 }
 
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& rect,
-          SDL_RendererFlip flip, double alpha, std::optional<std::uint32_t> tint) {
-    if (tint) {
-        SDL_SetTextureColorMod(texture, static_cast<Uint8>(*tint >> 16),
-                               static_cast<Uint8>(*tint >> 8), static_cast<Uint8>(*tint));
-    }
-    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha * 255)));
-    SDL_RenderCopyExF(renderer, texture, nullptr, &rect, 0, nullptr, flip);
+Uint8 alphaByte(double alpha) {
+    return static_cast<Uint8>(std::lround(alpha * 255));
+}
+
+// The output pixels a rectangle covers.
+SDL_Rect pixelsOf(const SDL_FRect& r) {
+    const long left = std::lround(r.x), top = std::lround(r.y);
+    return {static_cast<int>(left), static_cast<int>(top),
+            static_cast<int>(std::lround(r.x + r.w) - left),
+            static_cast<int>(std::lround(r.y + r.h) - top)};
 }
 
 }  // namespace
@@ -101,18 +103,24 @@ void SdlRenderer::prepareAhead(const DisplayItem& root, int outputW, int outputH
     textRequests_.clear();
 }
 
+bool SdlRenderer::Copy::showsAs(const Copy& other) const {
+    const SDL_Rect a = pixelsOf(rect), b = pixelsOf(other.rect);
+    return texture == other.texture && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
+           flip == other.flip && alpha == other.alpha && tint == other.tint &&
+           blend == other.blend && scaleMode == other.scaleMode && source == other.source;
+}
+
+bool SdlRenderer::showsLastFrame() const {
+    return !lastCopies_.empty() && copies_.size() == lastCopies_.size() &&
+           std::equal(copies_.begin(), copies_.end(), lastCopies_.begin(),
+                      [](const Copy& a, const Copy& b) { return a.showsAs(b); });
+}
+
 void SdlRenderer::draw(DisplayItem& root) {
     const Letterbox box = letterbox();
     stageScale_ = box.scale;
     stageRect_ = box.stage;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    setDrawColor(renderer_, kLetterboxColor);
-    SDL_RenderClear(renderer_);
-    if constexpr (kStageColor != kLetterboxColor) {
-        setDrawColor(renderer_, kStageColor);
-        SDL_RenderFillRect(renderer_, &box.stage);
-    }
-    SDL_RenderSetClipRect(renderer_, &box.stage);
+    copies_.clear();
 
     // The textures kept: the drawings of three screens at this size and the texts of
     // one. A frame that shows more keeps all it shows until it is no longer shown.
@@ -135,17 +143,40 @@ void SdlRenderer::draw(DisplayItem& root) {
         drawItem(root, stage);
     }
     std::swap(lastScales_, scales_);
+
+    if (!showsLastFrame()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        setDrawColor(renderer_, kLetterboxColor);
+        SDL_RenderClear(renderer_);
+        if constexpr (kStageColor != kLetterboxColor) {
+            setDrawColor(renderer_, kStageColor);
+            SDL_RenderFillRect(renderer_, &box.stage);
+        }
+        SDL_RenderSetClipRect(renderer_, &box.stage);
+        for (const Copy& c : copies_) {
+            if (c.tint) {
+                SDL_SetTextureColorMod(c.texture, static_cast<Uint8>(*c.tint >> 16),
+                                       static_cast<Uint8>(*c.tint >> 8),
+                                       static_cast<Uint8>(*c.tint));
+            }
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureScaleMode(c.texture, c.scaleMode);
+            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, 0, nullptr, c.flip);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+    std::swap(lastCopies_, copies_);
     drawings_.textures().trim();
     text_.textures().trim();
     drawings_.dropPremade();
     text_.dropPremade();
     standIns_.clear();
-
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderPresent(renderer_);
 }
 
 void SdlRenderer::dropTextures() {
+    invalidate();
     drawings_.textures().clear();
     text_.textures().clear();
 }
@@ -226,12 +257,10 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
     if (!texture) return;
     // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
     // shown whole is copied without blending.
-    SDL_SetTextureScaleMode(
-        texture, standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture, SdlDrawings::isOpaque(texture) && frame.alpha >= 1
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
-    copy(renderer_, texture, rect, box.flip, frame.alpha, item.tint());
+    queueCopy({texture, item.drawing(), rect, box.flip, alphaByte(frame.alpha), item.tint(),
+               SdlDrawings::isOpaque(texture) && frame.alpha >= 1 ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND,
+               standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
 }
 
 void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Box& box, double rx,
@@ -258,7 +287,8 @@ void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Bo
         rect.x = std::round(rect.x);
         rect.y = std::round(rect.y);
     }
-    copy(renderer_, texture, rect, box.flip, frame.alpha, std::nullopt);
+    queueCopy({texture, item.text(), rect, box.flip, alphaByte(frame.alpha), std::nullopt,
+               SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
 }
 
 bool SdlRenderer::stageFromOutput(double px, double py, double& sx, double& sy) const {

@@ -27,6 +27,11 @@ class OffscreenRenderer {
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
     }
 
+    // Paints the area over whatever was drawn there, as a stranger to the renderer.
+    void paint(const SDL_Rect& area, std::uint32_t rgb) {
+        SDL_FillRect(surface_, &area, 0xFF000000 | rgb);
+    }
+
     // How many pixels of the area are not of the colour.
     int countOther(const SDL_Rect& area, std::uint32_t color) const {
         int count = 0;

@@ -64,6 +64,43 @@ TEST(SdlRenderer, DrawsDrawingsAndTextsWhereTheyStand) {
     EXPECT_EQ(out.countOther({140, 150, 100, 140}, stage), 0);            // nothing there
 }
 
+// A frame that would show exactly the pixels of the last one is not drawn again: a
+// mark painted over the output stays until something visibly moves, or until the
+// window's contents are declared lost.
+TEST(SdlRenderer, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    OffscreenRenderer out(240, 400);  // half the stage's size
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    renderer.draw(*scene.root);
+    const SDL_Rect mark{200, 20, 10, 10};
+    const std::uint32_t blue = 0x0000FF;
+    auto marked = [&] { return out.countOther(mark, blue) == 0; };
+
+    out.paint(mark, blue);
+    renderer.draw(*scene.root);
+    EXPECT_TRUE(marked()) << "an unchanged tree";
+    scene.pizza->setX(40.4);  // a fifth of an output pixel
+    renderer.draw(*scene.root);
+    EXPECT_TRUE(marked()) << "a move within the same pixels";
+
+    scene.caption->setText("Crust Rush 2");
+    renderer.draw(*scene.root);
+    EXPECT_FALSE(marked()) << "a new text";
+
+    out.paint(mark, blue);
+    scene.pizza->setX(60);
+    renderer.draw(*scene.root);
+    EXPECT_FALSE(marked()) << "a visible move";
+    EXPECT_EQ(out.rgb(40, 40), 0xFF0000u);
+
+    out.paint(mark, blue);
+    renderer.invalidate();
+    renderer.draw(*scene.root);
+    EXPECT_FALSE(marked()) << "the window's contents lost";
+}
+
 TEST(SdlRenderer, LetterboxesTheStageAndMapsPointsOntoIt) {
     OffscreenRenderer out(480, 400);  // wide: the stage is 240 px wide in the middle
     SquareArt art;
