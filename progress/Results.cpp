@@ -1,23 +1,11 @@
 // The end of a day: play stops and the results window opens over the board.
 
-#include <cstdio>
-
 #include "board/Match_3.h"
 #include "core/GameMain.h"
 
 namespace core {
 
 using platform::DisplayItem;
-
-namespace {
-
-std::string moneyLine(double dollars) {
-    char text[48];
-    std::snprintf(text, sizeof text, "$%.2f", dollars);
-    return text;
-}
-
-}  // namespace
 
 void GameMain::endRound() {
     app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
@@ -38,10 +26,12 @@ void GameMain::endRound() {
         .setText(std::to_string(static_cast<int>(roundData[day::kOrdersServed])));
     results.get("incompleteBox")
         .setText(std::to_string(static_cast<int>(roundData[day::kCustomersLost])));
-    results.get("salesBox").setText(moneyLine(roundCash - roundData[day::kTips]));
-    results.get("tipsBox").setText(moneyLine(roundData[day::kTips]));
-    results.get("costBox").setText(moneyLine(roundData[day::kCosts]));
-    results.get("totalBox").setText(moneyLine(roundCash - roundData[day::kCosts]));
+    results.get("salesBox")
+        .setText(util::GlobalFunctions::roundedMoney(roundCash - roundData[day::kTips]));
+    results.get("tipsBox").setText(util::GlobalFunctions::roundedMoney(roundData[day::kTips]));
+    results.get("costBox").setText(util::GlobalFunctions::roundedMoney(roundData[day::kCosts]));
+    results.get("totalBox")
+        .setText(util::GlobalFunctions::roundedMoney(roundCash - roundData[day::kCosts]));
     // Shown once the day is credited: the bonuses, the experience and the new cash.
     for (const char* line :
          {"customerBonusBox", "goalBonusBox", "xpBox", "xpBar", "totalCashBox", "resetBtn"}) {

@@ -25,12 +25,6 @@ day::IngredientCounts ingredientCounts(const board::KindCounts& counts) {
     return ingredients;
 }
 
-std::string priceText(double dollars) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", dollars);
-    return text;
-}
-
 }  // namespace
 
 void GameMain::removeSwappableItem(const board::RemovalList& cells, bool noMoves) {
@@ -113,13 +107,13 @@ void GameMain::serveOrder(int slot) {
     platform::ItemPtr label = layout().instantiate("OrderValue");
     root().addChild(label, root().state());  // on the game screen only, above all else
     roundCash += recipe.price;
-    label->get("pizzaValueBox").setText("$" + priceText(recipe.price));
+    label->get("pizzaValueBox").setText(util::GlobalFunctions::roundedMoney(recipe.price));
     roundData[day::kCosts] += day::recipeCost(recipe, ingredients);
 
     const double tip = day::drawTip(*draws, orders.customers[slot].tip, boostSlotted("tipBoost"),
                                     bonusBoostData.bought[3]);
     if (tip > 0) {
-        label->get("tipBox").setText("+ $" + priceText(tip));
+        label->get("tipBox").setText("+ " + util::GlobalFunctions::roundedMoney(tip));
         roundData[day::kTips] += tip;
         roundCash += tip;
     } else {

@@ -1,5 +1,7 @@
 #include "util/GlobalFunctions.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -106,6 +108,12 @@ std::string GlobalFunctions::gameTimeText(int seconds) {
 
 int GlobalFunctions::shuffle() {
     return random_.next() > 0.5 ? 1 : -1;
+}
+
+std::string GlobalFunctions::roundedMoney(double dollars) {
+    char text[48];
+    std::snprintf(text, sizeof text, "$%.2f", dollars);
+    return text;
 }
 
 }  // namespace util

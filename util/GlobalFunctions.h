@@ -29,6 +29,9 @@ class GlobalFunctions {
     // Writes a day's clock as minutes and seconds ("2:05") into the field.
     void calculateGameTime(int seconds, platform::DisplayItem& field);
     static std::string gameTimeText(int seconds);
+    // "$" and the amount with two decimals, rounded, without separators: the prices
+    // and the results' lines.
+    static std::string roundedMoney(double dollars);
 
     // 1 or -1 at random.
     int shuffle();
