@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/Tweener.h"
 #include "progress/Boosts.h"
+#include "progress/ResultsRules.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -141,6 +142,16 @@ class GameMain {
 
     // ---- the end of a day (progress/Results.cpp) ----
     void endRound();
+    // Shows one figure line of the results (0 the served line, up to the total line)
+    // and schedules the next.
+    void showResultsText(int line = 0);
+    void endResultsShow(const platform::TouchEvent& event);  // a tap shows every line
+    void addBtns();
+
+    // ---- experience and level-ups (progress/LevelUp.cpp) ----
+    void tweenXPBar();
+    void levelUp();
+    void okConfirm(const platform::TouchEvent& event);
 
     // ---- main menu and navigation (screens/Navigation.cpp) ----
     void initialize(const platform::TouchEvent* event = nullptr);
@@ -249,7 +260,9 @@ class GameMain {
     double basePizzaCost = 0;
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
-    progress::BoostsTaken boostsTaken{};  // the kinds today's set-up took from stock
+    progress::DaySettlement daySettlement;         // the finished day's figures, as credited
+    platform::Clock::EventId nextResultsLine = 0;  // the results' pending line step
+    progress::BoostsTaken boostsTaken{};           // the kinds today's set-up took from stock
     // The two bonus boosts offered today, by index, for the offer buttons.
     std::array<int, 2> bonusOffers{};
     // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
@@ -347,6 +360,14 @@ class GameMain {
     void clearCard(int slot);
     void leaveDay();
     void showNoMovesWindow();
+    // The results window, its experience bar, and the steps of its sequence.
+    platform::DisplayItem& resultsWindow();
+    platform::DisplayItem& experienceBar();
+    void afterResultsLines();  // the experience line, then the bar or the buttons
+    void showLevelUpPopUp();
+    // Detaches the results' buttons and the level-up pop-up's OK.
+    void leaveResults();
+    void leaveCareerEnd(const platform::TouchEvent& event);  // the game-over home button
 
     Services services_;
     screens::Layout layout_;

@@ -118,9 +118,7 @@ void GameMain::removeExtraTweens() {
 
 void GameMain::gotoGameMenu(const TouchEvent&) {
     playSound(btn);
-    DisplayItem& results = root().get("resultsWindow");
-    offTouch(results.get("resetBtn"), &GameMain::initializeGame);
-    offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+    leaveResults();
     addGameMenuListeners();
     adMob->startAd();
 }

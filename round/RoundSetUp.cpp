@@ -32,9 +32,7 @@ void GameMain::initializeGame(const TouchEvent&) {
     } else if (screen() == "tutorial") {
         removeTutorialListeners();
     } else {
-        DisplayItem& results = root().get("resultsWindow");
-        offTouch(results.get("resetBtn"), &GameMain::initializeGame);
-        offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+        leaveResults();
         replay = true;
     }
     if (firstPlay) {

@@ -158,6 +158,7 @@ bool DayBot::dayOver() {
 }
 
 void DayBot::backToDayMenu() {
+    driver_.toResultsButtons();
     touch("resultsWindow/homeBtn");
     core::GameMain& game = harness_.game();
     while (game.tweener.isTweening(game.root())) harness_.advance(kWaitMs);
