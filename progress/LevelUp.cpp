@@ -67,20 +67,16 @@ void GameMain::showLevelUpPopUp() {
     const progress::PopUpLayout layout = progress::popUpLayout(unlockables, currentLevel);
     popUp.setState(progress::kPopUpLayoutStates[static_cast<int>(layout)]);
     popUp.get("levelBox").setText("YOU ARE NOW LEVEL " + std::to_string(currentLevel));
-    const core::Unlockable& news = unlockables[currentLevel - 1];
-    switch (layout) {
-        case progress::PopUpLayout::Plain:
-            break;
-        case progress::PopUpLayout::PowerItem:
-            popUp.get("specialItem").setState(news.powerItem);
-            popUp.get("unlockBox01").setText(news.lines.at(0));
-            break;
-        case progress::PopUpLayout::TwoLines:
+    if (layout != progress::PopUpLayout::Plain) {
+        // Only a level with an entry has a layout other than the plain one.
+        const core::Unlockable& news = unlockables[currentLevel - 1];
+        popUp.get("unlockBox01").setText(news.lines.at(0));
+        if (layout == progress::PopUpLayout::TwoLines) {
             popUp.get("unlockBox02").setText(news.lines.at(1));
-            [[fallthrough]];
-        case progress::PopUpLayout::OneLine:
-            popUp.get("unlockBox01").setText(news.lines.at(0));
-            break;
+        }
+        if (layout == progress::PopUpLayout::PowerItem) {
+            popUp.get("specialItem").setState(news.powerItem);
+        }
     }
     progress::grantLevelReward(currentLevel, freeTreats, freeCoins, treats, gameCoins);
 
