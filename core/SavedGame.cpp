@@ -18,9 +18,6 @@ namespace {
 
 using Json = platform::KeyValueStore::Value;
 
-// The treat stand holds at most this many treats.
-constexpr int kMostTreats = 99;
-
 template <class T>
 using Reader = std::function<std::optional<T>(const Json&)>;
 
@@ -131,7 +128,7 @@ std::vector<SavedKey> savedKeys(const GameMain& game) {
         savedKey("currentDay", &GameMain::currentDay, wholeIn(1), 1),
         savedKey("gameCash", &GameMain::gameCash, finite, game.startCash),
         savedKey("gameCoins", &GameMain::gameCoins, wholeIn(0), 5),
-        savedKey("treats", &GameMain::treats, wholeIn(0, kMostTreats), 0),
+        savedKey("treats", &GameMain::treats, wholeIn(0, kMaxTreats), 0),
         savedKey("firstPlay", &GameMain::firstPlay, boolean, true),
         savedKey("ingredientsUnlocked", &GameMain::ingredientsUnlocked, listOf<bool, 3>(boolean),
                  {true, true, true}),

@@ -6,6 +6,7 @@
 
 #include "core/Settings.h"
 #include "tests/support/Harness.h"
+#include "tests/support/SavedFields.h"
 #include "tests/support/TempFolder.h"
 
 namespace core {
@@ -13,28 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = platform::KeyValueStore::Value;
+using testing_support::savedFields;
 
 Json repeated(const Json& value, std::size_t count) {
     return Json(std::vector<Json>(count, value));
-}
-
-// The fifteen saved fields of a game, by key.
-Json savedFields(const GameMain& game) {
-    return {{"music", game.music},
-            {"swipeEnabled", game.swipeEnabled},
-            {"currentLevel", game.currentLevel},
-            {"currentXP", game.currentXP},
-            {"currentDay", game.currentDay},
-            {"gameCash", game.gameCash},
-            {"gameCoins", game.gameCoins},
-            {"treats", game.treats},
-            {"firstPlay", game.firstPlay},
-            {"ingredientsUnlocked", game.ingredientsUnlocked},
-            {"drinkUpgrades", game.drinkUpgrades},
-            {"boosts", Json::array({game.boosts.slots, game.boosts.owned})},
-            {"recipesOwned", game.recipesOwned},
-            {"stats", game.stats},
-            {"scores", game.scores}};
 }
 
 Json defaultFields() {
