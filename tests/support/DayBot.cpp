@@ -159,7 +159,15 @@ bool DayBot::dayOver() {
 
 void DayBot::backToDayMenu() {
     driver_.toResultsButtons();
-    touch("resultsWindow/homeBtn");
+    // Every few days an advert covers the results; the player closes it.
+    if (harness_.game().root().find("houseInterstitial")) touch("houseInterstitial/closeBtn");
+    if (harness_.item("resultsWindow/gameOverWindow").visible()) {
+        // The career ended: home to the main menu, then PLAY.
+        touch("resultsWindow/gameOverWindow/homeBtn");
+        driver_.toDayMenu();
+    } else {
+        touch("resultsWindow/homeBtn");
+    }
     core::GameMain& game = harness_.game();
     while (game.tweener.isTweening(game.root())) harness_.advance(kWaitMs);
 }

@@ -43,7 +43,8 @@ class DayBot {
     // Gives up (ended false) when the day does not end within far more virtual time
     // than any day lasts.
     Tally playDay(const StepCheck& check = {});
-    // From a finished day's results back to the day menu, its screen settled.
+    // From a finished day's results, once they have counted out, back to the day
+    // menu, its screen settled; at a career's end by way of the main menu.
     void backToDayMenu();
     bool dayOver();
 
