@@ -54,6 +54,8 @@ class SoundMixer {
     // Room for a few voices to fade out while as many new ones start.
     static constexpr std::size_t kGivingWayAtOnce = 4;
 
+    // The voice a new play takes, the oldest effect set giving way first if need be.
+    // With the mutex held.
     Voice* voiceFor();
 
     SdlMusicChannel& music_;
