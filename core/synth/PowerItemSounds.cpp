@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -42,12 +43,13 @@ Pcm clock(int rate) {
     return finish(s, 0.45f);
 }
 
-// A bomb: a roar of noise closing down to a rumble, a deep boom under it, and debris.
+// A bomb: a roar of noise closing down to a rumble, a deep boom under it, and debris:
+// crackles that come thick at first and thin out and die away with the roar. Each
+// crackle is a tiny ring, not a bare step, so it crackles without clicking.
 Pcm explosion(int rate) {
     Signal s(rate, 1.4);
     Noise noise(131), debris(137);
-    Resonator roar;
-    OnePole crackleTone;
+    Resonator roar, crackleRing;
     Oscillator boom(rate);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
@@ -55,9 +57,11 @@ Pcm explosion(int rate) {
         const float body =
             roar.lowpass(noise.next(), cutoff, 0.7, rate) * attackDecay(t, 0.003, 0.35);
         const float sub = boom.sine(35 + 35 * decay(t, 0.15)) * attackDecay(t, 0.002, 0.25);
+        const float debrisLevel =
+            static_cast<float>(std::clamp((t - 0.05) / 0.05, 0.0, 1.0)) * decay(t, 0.3);
         const float grit = debris.next();
-        const float crackle = std::abs(grit) > 0.995f && t > 0.08 && t < 0.8 ? grit : 0.0f;
-        s[i] = body + 0.9f * sub + 2 * crackleTone.lowpass(crackle, 2500, rate) * decay(t, 0.4);
+        const float crackle = std::abs(grit) > 1 - 0.005f * debrisLevel ? grit : 0.0f;
+        s[i] = body + 0.9f * sub + 3 * crackleRing.bandpass(crackle, 2200, 1.5, rate) * debrisLevel;
     }
     return finish(s, 0.75f);
 }

@@ -17,15 +17,16 @@ constexpr std::array<Partial, 4> kBrassBell{
 
 // The till's bell: bright and short.
 constexpr std::array<Partial, 4> kTillBell{
-    {{1, 1, 0.35}, {2.76, 0.45, 0.18}, {5.4, 0.22, 0.09}, {8.93, 0.1, 0.05}}};
+    {{1, 1, 0.25}, {2.76, 0.45, 0.13}, {5.4, 0.22, 0.07}, {8.93, 0.1, 0.04}}};
 
 // A chime with nearly whole-number partials: a clear, sweet ding.
 constexpr std::array<Partial, 4> kChime{
-    {{1, 1, 0.35}, {2, 0.22, 0.2}, {3.01, 0.07, 0.1}, {4.2, 0.04, 0.06}}};
+    {{1, 1, 0.25}, {2, 0.22, 0.15}, {3.01, 0.07, 0.08}, {4.2, 0.04, 0.05}}};
 
-// A cash register: the key's clunk, the drawer sliding out, the bell, a rattle of coins.
+// A cash register: the key's clunk, the drawer sliding out, the bell, a rattle of coins,
+// with the bell rung out before the sound ends.
 Pcm cashRegister(int rate) {
-    Signal s(rate, 1.0);
+    Signal s(rate, 1.3);
     Noise noise(101);
     OnePole clunkTone;
     Resonator drawer;
@@ -62,8 +63,9 @@ Pcm doorBell(int rate) {
     return finish(s, 0.45f);
 }
 
+// Long enough for the chime to ring out.
 Pcm ding(int rate) {
-    Signal s(rate, 1.1);
+    Signal s(rate, 1.4);
     strike(s, 0, hzOf(midiOf("e6")), kChime, 1);
     return finish(s, 0.45f);
 }
