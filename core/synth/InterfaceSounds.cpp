@@ -87,14 +87,15 @@ Pcm tick(int rate) {
     return finish(s, 0.3f);
 }
 
-// One of the twelve blips: a round note that slides up into its pitch.
+// One of the twelve blips: a round note that slides up into its pitch and rings out
+// before the sound ends.
 Pcm blip(int rate, double hz) {
-    Signal s(rate, 0.22);
+    Signal s(rate, 0.28);
     Oscillator tone(rate);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
         const double cycles = tone.step(hz * (1 - 0.25 * decay(t, 0.012)));
-        s[i] = (sine(cycles) + 0.2f * sine(2 * cycles)) * attackDecay(t, 0.002, 0.06);
+        s[i] = (sine(cycles) + 0.2f * sine(2 * cycles)) * attackDecay(t, 0.002, 0.045);
     }
     return finish(s, 0.35f);
 }
@@ -151,14 +152,15 @@ Pcm powerDown(int rate) {
     return finish(run(rate, kDown, 0.07, -0.04, 0.8), 0.4f);
 }
 
-// The experience bar filling: a glittering run up two octaves over a rising hum.
+// The experience bar filling: a glittering run up two octaves over a rising hum. The hum
+// has faded and the last note rung out before the sound ends.
 Pcm experience(int rate) {
     static constexpr std::array<const char*, 11> kRun{"c5", "d5", "e5", "g5", "a5", "c6",
                                                       "d6", "e6", "g6", "a6", "c7"};
     static constexpr std::array<Partial, 3> kGlass{
-        {{1, 1, 0.25}, {2.01, 0.3, 0.1}, {3.98, 0.1, 0.05}}};
-    constexpr double kEvery = 0.13;
-    Signal s(rate, 2.0);
+        {{1, 1, 0.2}, {2.01, 0.3, 0.08}, {3.98, 0.1, 0.04}}};
+    constexpr double kEvery = 0.13, kSeconds = 2.3, kHumGone = 2.2;
+    Signal s(rate, kSeconds);
     for (std::size_t n = 0; n < kRun.size(); ++n) {
         strike(s, n * kEvery, hzOf(midiOf(kRun[n])), kGlass, n + 1 == kRun.size() ? 1.0f : 0.7f);
     }
@@ -167,7 +169,8 @@ Pcm experience(int rate) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
         const double hz = 300 * std::exp2(2 * std::min(t, rising) / rising);
-        const float swell = static_cast<float>(std::min(1.0, t / rising)) * fadeBefore(t, 2.0, 0.6);
+        const float swell =
+            static_cast<float>(std::min(1.0, t / rising)) * fadeBefore(t, kHumGone, 0.7);
         s[i] += 0.25f * hum.sine(hz) * swell;
     }
     return finish(s, 0.4f);

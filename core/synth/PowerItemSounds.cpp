@@ -15,12 +15,12 @@ using platform::Pcm;
 
 // A small coin: high, thin and quick to die.
 constexpr std::array<Partial, 4> kCoin{
-    {{1, 1, 0.06}, {1.46, 0.7, 0.045}, {2.12, 0.45, 0.03}, {2.93, 0.25, 0.02}}};
+    {{1, 1, 0.05}, {1.46, 0.7, 0.038}, {2.12, 0.45, 0.025}, {2.93, 0.25, 0.017}}};
 
 // Coins tumbling onto each other: `clinks` strikes at pitches and moments drawn from
-// `seed`, coming closer together and softer.
+// `seed`, coming closer together and softer; the last has rung out before the sound ends.
 Pcm coins(int rate, int clinks, std::uint32_t seed) {
-    Signal s(rate, 0.5);
+    Signal s(rate, 0.6);
     Noise draw(seed);
     double at = 0;
     for (int n = 0; n < clinks; ++n) {
@@ -32,12 +32,13 @@ Pcm coins(int rate, int clinks, std::uint32_t seed) {
     return finish(s, 0.45f);
 }
 
-// The clock item: a quick tick-tock, then a bright ting as the seconds are added.
+// The clock item: a quick tick-tock, then a bright ting as the seconds are added, rung
+// out before the sound ends.
 Pcm clock(int rate) {
-    Signal s(rate, 0.9);
+    Signal s(rate, 1.0);
     static constexpr std::array<Partial, 2> kTick{{{1, 1, 0.004}, {2.7, 0.5, 0.002}}};
     static constexpr std::array<Partial, 3> kTing{
-        {{1, 1, 0.2}, {2.76, 0.3, 0.08}, {5.4, 0.1, 0.04}}};
+        {{1, 1, 0.13}, {2.76, 0.3, 0.06}, {5.4, 0.1, 0.03}}};
     for (int n = 0; n < 4; ++n) strike(s, 0.08 * n, n % 2 == 0 ? 3200 : 2400, kTick, 0.8f);
     strike(s, 0.34, hzOf(midiOf("e7")), kTing, 0.7f);
     return finish(s, 0.45f);

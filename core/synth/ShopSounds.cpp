@@ -13,7 +13,7 @@ using platform::Pcm;
 
 // A small brass bell; its partials lie well apart from whole multiples.
 constexpr std::array<Partial, 4> kBrassBell{
-    {{1, 1, 0.4}, {2.32, 0.5, 0.25}, {4.25, 0.25, 0.12}, {6.63, 0.12, 0.07}}};
+    {{1, 1, 0.3}, {2.32, 0.5, 0.2}, {4.25, 0.25, 0.1}, {6.63, 0.12, 0.06}}};
 
 // The till's bell: bright and short.
 constexpr std::array<Partial, 4> kTillBell{
@@ -50,9 +50,10 @@ Pcm cashRegister(int rate) {
     return finish(s, 0.55f);
 }
 
-// The bell on the shop door, swinging on its spring: a few quick strikes, dying down.
+// The bell on the shop door, swinging on its spring: a few quick strikes, dying down and
+// rung out before the sound ends.
 Pcm doorBell(int rate) {
-    Signal s(rate, 1.4);
+    Signal s(rate, 1.7);
     static constexpr std::array<std::array<double, 3>, 5> kStrikes{{{0.0, 1480, 1.0},
                                                                     {0.09, 1560, 0.7},
                                                                     {0.17, 1480, 0.8},

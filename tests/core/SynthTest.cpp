@@ -203,18 +203,28 @@ TEST(Synth, TheRefusalKnocksWhereAPhoneSpeakerPlays) {
     EXPECT_GT(shareBetween(power, 200, 500), 0.6);
 }
 
-// The sounds that end on a ring have rung out when the last 30 ms ease them to
-// silence: just before that, they are 40 dB below their peak.
+// The sounds that end on a ring or a dying voice have rung out when the last 30 ms ease
+// them to silence: just before that, they are 40 dB below their peak. The blips are the
+// sound heard most often.
 TEST(Synth, RingingSoundsRingOutBeforeTheyEnd) {
     const auto effects = allEffects();
-    for (const char* name : {"thump", "register", "ding", "powerUp", "powerDown"}) {
+    std::vector<std::string> ringing{"thump",   "register", "bell",      "ding",
+                                     "grunt",   "clock",    "coins01",   "coins02",
+                                     "explode", "powerUp",  "powerDown", "xpUp"};
+    for (const auto& [name, recipe] : effects) {
+        if (name.starts_with("blip")) ringing.push_back(name);
+    }
+    ASSERT_EQ(ringing.size(), 24u);
+    for (const std::string& name : ringing) {
         const std::vector<std::int16_t> s = recipeOf(effects, name)(kRate).samples;
         const std::size_t easedOut = s.size() - 30 * kRate / 1000;
         int peak = 0, before = 0;
         for (std::int16_t x : s) peak = std::max(peak, std::abs(int{x}));
         for (std::size_t i = easedOut - 20 * kRate / 1000; i < easedOut; ++i)
             before = std::max(before, std::abs(int{s[i]}));
-        EXPECT_LT(before, peak / 100) << name;
+        EXPECT_LT(before, peak / 100)
+            << name << ": " << std::round(200 * std::log10(std::max(before, 1) / double(peak))) / 10
+            << " dB";
     }
 }
 
