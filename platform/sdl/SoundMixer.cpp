@@ -47,7 +47,7 @@ SoundMixer::Voice* SoundMixer::voiceFor() {
 void SoundMixer::stop(const EffectSamples& samples) {
     std::lock_guard lock(mutex_);
     for (Voice& voice : voices_) {
-        if (voice.samples == samples) voice = {};
+        if (voice.samples == samples) voice.givingWay = true;
     }
 }
 

@@ -24,7 +24,7 @@ class SoundMixer {
   public:
     static constexpr std::size_t kVoices = 16;
     static constexpr float kHeadroom = 0.7f;  // about -3 dB
-    // An effect giving way fades out over this long, so that it does not click.
+    // An effect giving way or stopped fades out over this long, so that it does not click.
     static constexpr double kGiveWayMs = 5;
 
     SoundMixer(SdlMusicChannel& music, int sampleRate);
@@ -32,7 +32,7 @@ class SoundMixer {
     // Starts the samples on a voice; false, and nothing plays, when there is nothing to
     // play. With every voice busy, the effect started longest ago gives way to it.
     bool play(EffectSamples samples);
-    // Silences every voice playing these samples.
+    // Fades out every voice playing these samples.
     void stop(const EffectSamples& samples);
     // Whether an effect or the music still sounds.
     bool busy() const;
@@ -42,8 +42,8 @@ class SoundMixer {
 
   private:
     struct Voice {
-        // Kept once played through, so that the audio thread never frees samples: the
-        // next play on this voice or a stop lets them go.
+        // Kept once played through or stopped, so that the audio thread never frees
+        // samples: the next play on this voice lets them go.
         EffectSamples samples;
         std::size_t next = 0;
         std::uint64_t order = 0;  // when it was started, counting plays

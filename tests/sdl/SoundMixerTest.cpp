@@ -151,18 +151,25 @@ TEST(SoundMixer, ABurstOfPlaysLeavesTheLatestSixteenSounding) {
     EXPECT_EQ(mixBlocks(mixer, 1, kRate / 100).back(), std::lround(0.7 * latest));
 }
 
-TEST(SoundMixer, StoppingSamplesSilencesEveryVoiceOfThemAndNoOther) {
+TEST(SoundMixer, StoppingSamplesFadesOutEveryVoiceOfThemAndNoOther) {
     SdlMusicChannel music(kRate);
     SoundMixer mixer(music, kRate);
-    const EffectSamples old = samples({100, 100, 100});
+    const std::size_t fade = kRate * SoundMixer::kGiveWayMs / 1000;
+    const EffectSamples old = samples(Samples(kRate, 100));
     ASSERT_TRUE(mixer.play(old));
     ASSERT_TRUE(mixer.play(old));
-    ASSERT_TRUE(mixer.play(samples({10, 10, 10})));
+    ASSERT_TRUE(mixer.play(samples(Samples(2 * fade + 1, 10))));
     EXPECT_EQ(mixBlocks(mixer, 1, 1), Samples{147});
 
     mixer.stop(old);
-    EXPECT_EQ(mixBlocks(mixer, 1, 2), (Samples{7, 7}));
-    EXPECT_FALSE(mixer.busy());
+    const Samples mixed = mixBlocks(mixer, 1, 2 * fade);
+    // Both fall away a little at a time, with no step, to the one left playing.
+    EXPECT_TRUE(std::is_sorted(mixed.rbegin(), mixed.rend()));
+    EXPECT_GE(mixed.front(), 145);
+    for (std::size_t i = 1; i < mixed.size(); ++i) EXPECT_LE(mixed[i - 1] - mixed[i], 2) << i;
+    EXPECT_EQ(mixed[fade + 1], 7);
+    EXPECT_EQ(mixed.back(), 7);
+    EXPECT_FALSE(mixer.busy());  // the stopped voices are done, not played to their end
 }
 
 TEST(SoundMixer, NothingToPlayTakesNoVoice) {
