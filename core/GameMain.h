@@ -139,6 +139,13 @@ class GameMain {
     void removeOrderValue(platform::DisplayItem& label);
     void selectItem(platform::DisplayItem& item);
 
+    // ---- power items (round/PowerItems.cpp) ----
+    // The board's handlers, each given the cell of the power item set off by a tap.
+    void addCoin(board::Cell cell);
+    void autoCompleteOrder(board::Cell cell);
+    void addTime(board::Cell cell);
+    void activateBomb(board::Cell cell);
+
     // ---- the end of a day (progress/Results.cpp) ----
     void endRound();
 
@@ -347,6 +354,16 @@ class GameMain {
     void clearCard(int slot);
     void leaveDay();
     void showNoMovesWindow();
+
+    // Power items (round/PowerItems.cpp): what each does when a tap or a blast sets
+    // it off, by its place in board::kPowerItemNames. Removing its cell is left to
+    // the tap's handler, or to the blast, which removes all it took at once.
+    using PowerEffect = void (GameMain::*)(board::Cell cell);
+    static const std::array<PowerEffect, 4> kPowerEffects;
+    void gainCoin(board::Cell cell);
+    void servePowerPizza(board::Cell cell);
+    void gainTime(board::Cell cell);
+    void explodeAt(board::Cell cell);
 
     Services services_;
     screens::Layout layout_;
