@@ -19,6 +19,7 @@
 #include "platform/Random.h"
 #include "platform/Tweener.h"
 #include "progress/Boosts.h"
+#include "progress/StandRules.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -171,6 +172,11 @@ class GameMain {
     // ---- the treat and drink stands (progress/Stands.cpp) ----
     void showTreatStand();
     void resetDrinkStand();
+    void useTreat(const platform::TouchEvent& event);
+    void useDrink(const platform::TouchEvent& event);
+    // Once a tick of the day's clock, but not the tick that ends the day: a drink
+    // being made is a second nearer ready.
+    void advanceDrink();
 
     // ---- entry and exit of the other screens ----
     void addShopListeners();  // progress/Shop.cpp
@@ -262,6 +268,9 @@ class GameMain {
     // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
     bool noMovesShowing = false;
 
+    // ---- the stands (not saved) ----
+    progress::DrinkStage drinkStage = progress::DrinkStage::Idle;
+
     // ---- working state of the screens (not saved) ----
     using Buttons = screens::ButtonRow;
     Buttons btns;  // row 0 the buttons, row 1 their captions
@@ -352,6 +361,9 @@ class GameMain {
     void restartRecordedTimers();
     // Hides the card of a slot whose order went, and detaches its serving tap.
     void clearCard(int slot);
+    // A value label floating up from the point (x, y) on the game screen and fading
+    // out: a price and its tip, or a drink's value.
+    void floatValueLabel(const std::string& value, const std::string& tip, double x, double y);
     void leaveDay();
     void showNoMovesWindow();
 
@@ -364,6 +376,12 @@ class GameMain {
     void servePowerPizza(board::Cell cell);
     void gainTime(board::Cell cell);
     void explodeAt(board::Cell cell);
+
+    // The stands (progress/Stands.cpp): they answer touches only while a day is played.
+    void attachStands();
+    void detachStands();
+    void setDrinkStage(progress::DrinkStage stage);
+    void sellDrink(double x, double y);
 
     Services services_;
     screens::Layout layout_;

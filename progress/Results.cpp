@@ -16,6 +16,7 @@ void GameMain::endRound() {
     }
     removeExtraTweens();
     offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    detachStands();
     match->endGame(boardLayer(), true);
 
     // The day's figures as play left them; crediting them comes with the full results.

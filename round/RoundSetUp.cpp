@@ -126,6 +126,7 @@ void GameMain::beginRound(const std::vector<bool>& args) {
     playMusic();
     DisplayItem& game = root();
     onTouch(game.get("pauseBtn"), &GameMain::pauseGame);
+    attachStands();
     if (!args.empty() && !args[0]) {
         match->mouseOverEnabled = swipeEnabled;
         // The handlers in the order of the power items' names.
