@@ -208,7 +208,7 @@ TEST(Coin, GivesAGameCoinShowsTheCountAndTheBoardRefills) {
     board::KindGrid kinds = firstBoard();
     kinds[2][5] = Coin;
     d.layOut(kinds);
-    platform::DisplayItem& coin = d.game.match->itemAt({2, 5});
+    const platform::ItemPtr coin = d.game.match->itemAt({2, 5}).shared();
     d.scriptTap({}, {}, 1);
     d.tap({2, 5});
     d.unscript();
@@ -219,7 +219,7 @@ TEST(Coin, GivesAGameCoinShowsTheCountAndTheBoardRefills) {
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_TRUE(isCoins(sounds[0])) << sounds[0];
     EXPECT_TRUE(isBlip(sounds[1])) << sounds[1];  // the removal is counted: nothing in it
-    EXPECT_EQ(coin.parent(), nullptr);
+    EXPECT_EQ(coin->parent(), nullptr);
     EXPECT_EQ(d.counted, std::vector<board::KindCounts>{board::KindCounts{}});
     EXPECT_TRUE(d.driver.settle());
 }
@@ -236,7 +236,7 @@ TEST(Clock, AddsFiveSecondsWhileTheDayRunsAndOtherwiseJustGoes) {
         board::KindGrid kinds = firstBoard();
         kinds[4][2] = Clock;
         d.layOut(kinds);
-        platform::DisplayItem& clock = d.game.match->itemAt({4, 2});
+        const platform::ItemPtr clock = d.game.match->itemAt({4, 2}).shared();
         if (!running) d.game.gameTimer->stop();
         d.scriptTap({}, {}, 1);
         d.tap({4, 2});
@@ -246,7 +246,7 @@ TEST(Clock, AddsFiveSecondsWhileTheDayRunsAndOtherwiseJustGoes) {
         EXPECT_EQ(d.h.text("timeBox"), running ? "0:47" : "0:42");
         const std::vector<std::string> sounds = d.newSounds();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "clock"), running ? 1 : 0);
-        EXPECT_EQ(clock.parent(), nullptr);
+        EXPECT_EQ(clock->parent(), nullptr);
         EXPECT_TRUE(d.driver.settle());
     }
 }
