@@ -20,6 +20,7 @@
 #include "platform/Tweener.h"
 #include "progress/Boosts.h"
 #include "progress/ResultsRules.h"
+#include "progress/StandRules.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -140,6 +141,13 @@ class GameMain {
     void removeOrderValue(platform::DisplayItem& label);
     void selectItem(platform::DisplayItem& item);
 
+    // ---- power items (round/PowerItems.cpp) ----
+    // The board's handlers, each given the cell of the power item set off by a tap.
+    void addCoin(board::Cell cell);
+    void autoCompleteOrder(board::Cell cell);
+    void addTime(board::Cell cell);
+    void activateBomb(board::Cell cell);
+
     // ---- the end of a day (progress/Results.cpp) ----
     void endRound();
     // Shows one figure line of the results (0 the served line, up to the total line)
@@ -175,6 +183,11 @@ class GameMain {
     // ---- the treat and drink stands (progress/Stands.cpp) ----
     void showTreatStand();
     void resetDrinkStand();
+    void useTreat(const platform::TouchEvent& event);
+    void useDrink(const platform::TouchEvent& event);
+    // Once a tick of the day's clock, but not the tick that ends the day: a drink
+    // being made is a second nearer ready.
+    void advanceDrink();
 
     // ---- entry and exit of the other screens ----
     void addShopListeners();  // progress/Shop.cpp
@@ -268,6 +281,9 @@ class GameMain {
     // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
     bool noMovesShowing = false;
 
+    // ---- the stands (not saved) ----
+    progress::DrinkStage drinkStage = progress::DrinkStage::Idle;
+
     // ---- working state of the screens (not saved) ----
     using Buttons = screens::ButtonRow;
     Buttons btns;  // row 0 the buttons, row 1 their captions
@@ -358,6 +374,9 @@ class GameMain {
     void restartRecordedTimers();
     // Hides the card of a slot whose order went, and detaches its serving tap.
     void clearCard(int slot);
+    // A value label floating up from the point (x, y) on the game screen and fading
+    // out: a price and its tip, or a drink's value.
+    void floatValueLabel(const std::string& value, const std::string& tip, double x, double y);
     void leaveDay();
     void showNoMovesWindow();
     // The results window, its experience bar, and the steps of its sequence.
@@ -368,6 +387,22 @@ class GameMain {
     // Detaches the results' buttons and the level-up pop-up's OK.
     void leaveResults();
     void leaveCareerEnd(const platform::TouchEvent& event);  // the game-over home button
+
+    // Power items (round/PowerItems.cpp): what each does when a tap or a blast sets
+    // it off, by its place in board::kPowerItemNames. Removing its cell is left to
+    // the tap's handler, or to the blast, which removes all it took at once.
+    using PowerEffect = void (GameMain::*)(board::Cell cell);
+    static const std::array<PowerEffect, 4> kPowerEffects;
+    void gainCoin(board::Cell cell);
+    void servePowerPizza(board::Cell cell);
+    void gainTime(board::Cell cell);
+    void explodeAt(board::Cell cell);
+
+    // The stands (progress/Stands.cpp): they answer touches only while a day is played.
+    void attachStands();
+    void detachStands();
+    void setDrinkStage(progress::DrinkStage stage);
+    void sellDrink(double x, double y);
 
     Services services_;
     screens::Layout layout_;

@@ -48,6 +48,7 @@ void GameMain::endRound() {
     }
     removeExtraTweens();
     offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    detachStands();
     match->endGame(boardLayer(), true);
 
     DisplayItem& results = resultsWindow();

@@ -17,6 +17,8 @@ constexpr std::size_t kTextScreensKept = 1;
 // Drawings of at least this many pixels are made ahead at half their size: the first
 // frame shows them a touch soft, and the next, one frame later, crisp.
 constexpr int kStandInPixels = 100'000;
+// Scales that differ by less than this share of the larger are one even scale.
+constexpr double kUnevenScale = 1e-6;
 
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -229,11 +231,20 @@ int SdlRenderer::clampSize(double pixels) const {
 void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box,
                               double rx, double ry, bool exact) {
     SDL_FRect rect = box.rect;
-    int w, h;
     if (exact) {
         // Whole pixels, so the raster lands one to one on the output.
         const float left = std::round(rect.x), top = std::round(rect.y);
         rect = {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+    }
+    int w, h;
+    if (std::abs(rx - ry) > kUnevenScale * std::max(rx, ry)) {
+        // Scaled more one way than the other (a gauge filling, a bar growing): the
+        // drawing is made as it looks at the larger scale, its proportions kept in its
+        // box, and the copy stretches it over the box shown.
+        const double even = std::max(rx, ry);
+        w = clampSize(std::ceil(item.baseWidth() * even));
+        h = clampSize(std::ceil(item.baseHeight() * even));
+    } else if (exact) {
         w = clampSize(rect.w);
         h = clampSize(rect.h);
     } else {

@@ -162,6 +162,32 @@ TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
     EXPECT_EQ(out.countOther({221, 0, 259, 500}, SdlRenderer::kStageColor), 0);
 }
 
+// A drawing scaled one way only stretches over its box, as a gauge filling up or a
+// bar growing does, instead of shrinking both ways into its box's corner.
+TEST(SdlRenderer, ADrawingScaledUnevenlyStretchesOverItsBox) {
+    struct Case {
+        double scaleX, scaleY;
+        SDL_Rect shown;
+    };
+    for (const Case& c : {Case{1, 0.25, {40, 40, 200, 50}}, Case{0.5, 1, {40, 40, 100, 200}},
+                          Case{0.3, 0.6, {40, 40, 60, 120}}}) {
+        SCOPED_TRACE(::testing::Message() << c.scaleX << " x " << c.scaleY);
+        OffscreenRenderer out(480, 800);
+        SquareArt art;
+        SdlRenderer renderer(out.renderer(), art.path());
+        Scene scene;
+        scene.pizza->setScaleX(c.scaleX);
+        scene.pizza->setScaleY(c.scaleY);
+        for (int frame = 0; frame < 2; ++frame) renderer.draw(*scene.root);  // settled
+
+        EXPECT_EQ(out.countOther(c.shown, 0xFF0000), 0);
+        const SDL_Rect right{c.shown.x + c.shown.w, 0, 480 - c.shown.x - c.shown.w, 500};
+        const SDL_Rect below{0, c.shown.y + c.shown.h, 480, 500 - c.shown.y - c.shown.h};
+        EXPECT_EQ(out.countOther(right, SdlRenderer::kStageColor), 0);
+        EXPECT_EQ(out.countOther(below, SdlRenderer::kStageColor), 0);
+    }
+}
+
 TEST(SdlRenderer, AChangingScaleDrawsInterimSizesThenOneCrispFrame) {
     OffscreenRenderer out(240, 400);
     SquareArt art;
