@@ -229,7 +229,8 @@ TEST(DrinkStand, ADrinkUnsoldAtTheDaysEndIsLost) {
     EXPECT_DOUBLE_EQ(d.h.item("drinkStand/masker").scaleY(), 19.0 / 20);
     EXPECT_EQ(d.h.text("drinkStand/textBox"), "working...");
     EXPECT_EQ(countOf(d.newSounds(), "liquid"), 0);
-    d.h.advance(5000);
+    ASSERT_TRUE(d.driver.toResultsButtons());
+    d.newSounds();
     d.game.drinkStage = progress::DrinkStage::Ready;  // as if it had been ready
     d.h.touch("drinkStand");
     d.h.touch("treatStand");
