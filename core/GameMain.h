@@ -20,6 +20,7 @@
 #include "platform/Tweener.h"
 #include "progress/Boosts.h"
 #include "progress/ResultsRules.h"
+#include "progress/ShopRules.h"
 #include "progress/StandRules.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
@@ -189,6 +190,23 @@ class GameMain {
     // being made is a second nearer ready.
     void advanceDrink();
 
+    // ---- the shop (progress/Shop.cpp) and the coin shop (progress/CoinShop.cpp) ----
+    void gotoShopContent(const platform::TouchEvent& event);  // a section button
+    void toggleShop(const platform::TouchEvent& event);       // next or previous
+    void purchaseShopItem(const platform::TouchEvent& event);
+    void pushFeedback(progress::Feedback kind);  // the feedback text of either shop
+    // Fill the items of the open section's page.
+    void grabIngredients();
+    void grabRecipes();
+    void grabBoosts();
+    void grabTreats();
+    void grabDrinks();
+    void toggleCoinShop(const platform::TouchEvent& event);
+    void purchaseCoinShopItem(const platform::TouchEvent& event);
+    // Fill the four items of the coin shop's page.
+    void grabCoinShopRecipes();
+    void grabExchangeRates();
+
     // ---- entry and exit of the other screens ----
     void addShopListeners();  // progress/Shop.cpp
     void removeShopListeners();
@@ -290,6 +308,9 @@ class GameMain {
     int p = 1;
     int pt = 1;
     std::vector<platform::DisplayItem*> appBtns;
+
+    // ---- working state of the shops (not saved) ----
+    progress::ShopSection shopSection = progress::ShopSection::Ingredients;  // the section open
 
     // ---- adverts (not saved) ----
     std::array<int, 2> adCounter{0, 5};  // finished days since the last try, days between tries

@@ -42,6 +42,19 @@ std::vector<Name> numbered(const std::string& prefix, int count, const std::stri
     return names;
 }
 
+// The parts of each of the item buttons btn01 to btnNN.
+std::vector<Name> itemParts(int count, const std::vector<Name>& parts) {
+    std::vector<Name> names;
+    for (int n = 1; n <= count; ++n) {
+        names.push_back({screens::numberedName("btn", n)});
+        for (const Name& part : parts) {
+            names.push_back(
+                {screens::numberedName("btn", n) + "/" + part.path, part.states, part.stateNames});
+        }
+    }
+    return names;
+}
+
 std::vector<Name> join(std::vector<std::vector<Name>> lists) {
     std::vector<Name> all;
     for (auto& list : lists) all.insert(all.end(), list.begin(), list.end());
@@ -135,8 +148,69 @@ std::vector<Place> namesTheCodeUses() {
         // The board's items: the seven ingredients, then the four power items by name.
         {"SwappableItem", "", "", {{"", 7, {"coin", "pizza", "clock", "bomb"}}}},
         {"Explosion", "", "", {{"p01"}, {"p02"}, {"p03"}, {"exp01"}, {"exp01/explosion"}}},
-        {"shop", "", "", {{"dayBox"}, {"levelBox"}, {"cashBox"}, {"backBtn"}}},
-        {"coinShop", "", "", {{"dayBox"}, {"levelBox"}, {"cashBox"}, {"coinBox"}, {"backBtn"}}},
+        {"shop", "", "",
+         join({{{"dayBox"}, {"levelBox"}, {"cashBox"}, {"backBtn"}},
+               numbered("btn", 5),
+               numbered("btn", 5, "/caption")})},
+        {"shopContent",
+         "",
+         "",
+         {{"dayBox"},
+          {"levelBox"},
+          {"cashBox"},
+          {"feedbackBox"},
+          {"backBtn"},
+          {"nextBtn"},
+          {"prevBtn"},
+          {"contents", 0, {"ingredients", "recipes", "boosts", "treats", "drinks"}}}},
+        {"shopContent", "contents", "ingredients",
+         itemParts(3, {{"priceBox"}, {"btn", 0, {"owned"}}})},
+        {"shopContent", "contents", "recipes",
+         itemParts(4, {{"picture", 13},
+                       {"nameBox"},
+                       {"priceBox"},
+                       {"valueBox"},
+                       {"ingredientsBox"},
+                       {"btn", 0, {"forSale", "owned"}},
+                       {"padlock"}})},
+        {"shopContent", "contents", "boosts",
+         itemParts(3, {{"picture", 6},
+                       {"nameBox"},
+                       {"descriptionBox"},
+                       {"priceBox"},
+                       {"ownedBox"},
+                       {"padlock"}})},
+        {"shopContent", "contents", "treats",
+         join({{{"stockBox"}}, itemParts(3, {{"priceBox"}, {"padlock"}})})},
+        {"shopContent", "contents", "drinks",
+         itemParts(4, {{"nameBox"},
+                       {"priceBox"},
+                       {"descriptionBox"},
+                       {"valueBox"},
+                       {"btn", 0, {"forSale", "owned"}},
+                       {"padlock"}})},
+        {"coinShop",
+         "",
+         "",
+         {{"dayBox"},
+          {"levelBox"},
+          {"cashBox"},
+          {"coinBox"},
+          {"feedbackBox"},
+          {"backBtn"},
+          {"nextBtn"},
+          {"prevBtn"},
+          {"contents", 0, {"recipes", "exchange"}}}},
+        {"coinShop", "contents", "recipes",
+         itemParts(4, {{"picture", 9},
+                       {"nameBox"},
+                       {"priceBox"},
+                       {"valueBox"},
+                       {"ingredientsBox"},
+                       {"btn", 0, {"forSale", "owned"}},
+                       {"padlock"}})},
+        {"coinShop", "contents", "exchange",
+         itemParts(4, {{"picture", 8}, {"priceBox"}, {"exchangeBox"}, {"padlock"}})},
         {"stats", "", "", join({{{"backBtn"}}, numbered("statBox", 6)})},
         {"tutorial", "", "", {{"backBtn"}, {"playBtn"}, {"playBtn/caption"}}},
         {"options",
