@@ -233,6 +233,10 @@ class GameMain {
     void confirmReset(const platform::TouchEvent& event);
     void toggleMoreApps(const platform::TouchEvent& event);  // screens/MoreApps.cpp
 
+    // ---- help and the tutorial: their page turns ----
+    void toggleHelp(const platform::TouchEvent& event);      // screens/Help.cpp
+    void toggleTutorial(const platform::TouchEvent& event);  // screens/Tutorial.cpp
+
     // ---- adverts (ads/AdPlacement.cpp) ----
     // Counts a finished day; every adCounter[1]-th shows an interstitial if one is ready.
     void tallyGames();

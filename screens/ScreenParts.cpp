@@ -1,5 +1,6 @@
 #include "screens/ScreenParts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace screens {
@@ -21,6 +22,17 @@ ButtonRow captionButtons(platform::DisplayItem& parent, const std::vector<std::s
         row.captions.push_back(caption);
     }
     return row;
+}
+
+int turnedPage(const platform::TouchEvent& event, int p, int pt) {
+    const bool forward = event.currentTarget->name() == "nextBtn";
+    return std::clamp(p + (forward ? 1 : -1), 1, std::max(pt, 1));
+}
+
+void showPageButtons(platform::DisplayItem& screen, int p, int pt) {
+    screen.get("prevBtn").setVisible(p > 1);
+    screen.get("nextBtn").setVisible(p < pt);
+    screen.get("pageBox").setText("PAGE " + std::to_string(p) + " OF " + std::to_string(pt));
 }
 
 }  // namespace screens

@@ -61,6 +61,19 @@ std::vector<Name> join(std::vector<std::vector<Name>> lists) {
     return all;
 }
 
+// A sample order card of help or the tutorial, which must have these states, and
+// the parts that the code fills in (its ingredient holders are the day's cards').
+std::vector<Name> sampleCard(const std::string& card, int states,
+                             std::vector<std::string> stateNames = {}) {
+    return {{card, states, std::move(stateNames)},
+            {card + "/orderBox"},
+            {card + "/bg"},
+            {card + "/h1"},
+            {card + "/h2"},
+            {card + "/h3"},
+            {card + "/h4"}};
+}
+
 // Every name the code looks up, by where it looks it up.
 std::vector<Place> namesTheCodeUses() {
     std::vector<Place> places{
@@ -212,13 +225,33 @@ std::vector<Place> namesTheCodeUses() {
         {"coinShop", "contents", "exchange",
          itemParts(4, {{"picture", 8}, {"priceBox"}, {"exchangeBox"}, {"padlock"}})},
         {"stats", "", "", join({{{"backBtn"}}, numbered("statBox", 6)})},
-        {"tutorial", "", "", {{"backBtn"}, {"playBtn"}, {"playBtn/caption"}}},
+        {"tutorial",
+         "",
+         "",
+         {{"backBtn"},
+          {"playBtn"},
+          {"playBtn/caption"},
+          {"prevBtn"},
+          {"nextBtn"},
+          {"pageBox"},
+          {"TutorialWindow_60", 8}}},
+        {"tutorial", "TutorialWindow_60", "2", sampleCard("card", 3)},
+        {"tutorial", "TutorialWindow_60", "3", sampleCard("card", 0, {"ready"})},
         {"options",
          "",
          "",
          {{"audioBtn", 2}, {"swipeBtn", 2}, {"closeBtn"}, {"btn01"}, {"btn01/caption"}}},
         {"confirm", "", "", join({numbered("btn", 2), numbered("btn", 2, "/caption")})},
-        {"help", "", "", {{"closeBtn"}}},
+        {"help", "", "", {{"closeBtn"}, {"prevBtn"}, {"nextBtn"}, {"pageBox"}, {"helpWindow", 2}}},
+        {"help", "helpWindow", "1",
+         join({sampleCard("card01", 3), sampleCard("card02", 3), sampleCard("card03", 3),
+               sampleCard("card04", 3), sampleCard("card05", 3)})},
+        {"help", "helpWindow", "2", sampleCard("card06", 0, {"ready"})},
+        {"houseBanner", "", "", {{"picture", 45}, {"title"}, {"get"}}},
+        {"houseInterstitial",
+         "",
+         "",
+         {{"picture", 45}, {"title"}, {"getBtn"}, {"getBtn/caption"}, {"closeBtn"}}},
         {"scores", "", "", join({{{"closeBtn"}}, numbered("scoreBox", 3)})},
         {"apps", "", "",
          join({{{"closeBtn"}, {"prevBtn"}, {"nextBtn"}, {"pageBox"}},
