@@ -73,11 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
     EveryScreen, ButtonSpots,
     ::testing::Values(
         Place{"menu", touches({})}, Place{"gameMenu", touches({"btn01"})},
-        Place{"shop", touches({"btn01", "btn02"})}, Place{"coinShop", touches({"btn01", "btn03"})},
-        Place{"stats", touches({"btn01", "btn04"})}, Place{"tutorial", touches({"btn01", "btn05"})},
-        Place{"options", touches({"btn02"})}, Place{"confirm", touches({"btn02", "btn01"})},
-        Place{"help", touches({"btn03"})}, Place{"scores", touches({"btn04"})},
-        Place{"apps", touches({"btn05"})}, Place{"startOfDayWindow", touches({"btn01", "btn01"})},
+        Place{"shop", touches({"btn01", "btn02"})},
+        Place{"shopSection", touches({"btn01", "btn02", "btn03"})},
+        Place{"coinShop", touches({"btn01", "btn03"})}, Place{"stats", touches({"btn01", "btn04"})},
+        Place{"tutorial", touches({"btn01", "btn05"})}, Place{"options", touches({"btn02"})},
+        Place{"confirm", touches({"btn02", "btn01"})}, Place{"help", touches({"btn03"})},
+        Place{"scores", touches({"btn04"})}, Place{"apps", touches({"btn05"})},
+        Place{"startOfDayWindow", touches({"btn01", "btn01"})},
         Place{"paused",
               [](Harness& h) {
                   DayDriver(h).playDay();
