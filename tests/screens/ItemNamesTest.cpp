@@ -55,6 +55,17 @@ std::vector<Name> itemParts(int count, const std::vector<Name>& parts) {
     return names;
 }
 
+// The four recipe items of a shop page, with as many pictures as the shop has recipes.
+std::vector<Name> recipeItems(int pictures) {
+    return itemParts(4, {{"picture", pictures},
+                         {"nameBox"},
+                         {"priceBox"},
+                         {"valueBox"},
+                         {"ingredientsBox"},
+                         {"btn", 0, {"forSale", "owned"}},
+                         {"padlock"}});
+}
+
 std::vector<Name> join(std::vector<std::vector<Name>> lists) {
     std::vector<Name> all;
     for (auto& list : lists) all.insert(all.end(), list.begin(), list.end());
@@ -178,14 +189,7 @@ std::vector<Place> namesTheCodeUses() {
           {"contents", 0, {"ingredients", "recipes", "boosts", "treats", "drinks"}}}},
         {"shopContent", "contents", "ingredients",
          itemParts(3, {{"priceBox"}, {"btn", 0, {"owned"}}})},
-        {"shopContent", "contents", "recipes",
-         itemParts(4, {{"picture", 13},
-                       {"nameBox"},
-                       {"priceBox"},
-                       {"valueBox"},
-                       {"ingredientsBox"},
-                       {"btn", 0, {"forSale", "owned"}},
-                       {"padlock"}})},
+        {"shopContent", "contents", "recipes", recipeItems(13)},
         {"shopContent", "contents", "boosts",
          itemParts(3, {{"picture", 6},
                        {"nameBox"},
@@ -214,14 +218,7 @@ std::vector<Place> namesTheCodeUses() {
           {"nextBtn"},
           {"prevBtn"},
           {"contents", 0, {"recipes", "exchange"}}}},
-        {"coinShop", "contents", "recipes",
-         itemParts(4, {{"picture", 9},
-                       {"nameBox"},
-                       {"priceBox"},
-                       {"valueBox"},
-                       {"ingredientsBox"},
-                       {"btn", 0, {"forSale", "owned"}},
-                       {"padlock"}})},
+        {"coinShop", "contents", "recipes", recipeItems(9)},
         {"coinShop", "contents", "exchange",
          itemParts(4, {{"picture", 8}, {"priceBox"}, {"exchangeBox"}, {"padlock"}})},
         {"stats", "", "", join({{{"backBtn"}}, numbered("statBox", 6)})},
