@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-10}"
 game="$build/crust-rush"
-probe="$build/libfirst-frame-probe.so"
+probe="$(realpath -m "$build/libfirst-frame-probe.so")"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
 display=:$((RANDOM % 400 + 300))
@@ -28,7 +28,7 @@ run_game() {
         cp "$STORE_FILE" "$work/CrustRush/CrustRush2/CrustRush2.json"
     fi
     DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" \
-        CRUST_RUSH_PROBE_FILE="$work/frame" LD_PRELOAD="$PWD/$probe" "$game" >/dev/null 2>&1 &
+        CRUST_RUSH_PROBE_FILE="$work/frame" LD_PRELOAD="$probe" "$game" >/dev/null 2>&1 &
 }
 
 echo "first frame (ms after the process started):"
