@@ -85,8 +85,11 @@ class GameMain {
 
     // ---- saved game (core/SavedGame.cpp) ----
     void loadGame();
+    // Writes every key and commits; when the store cannot save, the save notice says
+    // why, on top of every screen, until a save succeeds (core/SaveNotice.cpp).
     void saveGame();
     void resetGame();
+    void updateSaveNotice();
 
     // ---- sound and music (core/Sound.cpp) ----
     // Start-up: registers every sound with the output and fills the groups.

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "core/Counters.h"
 #include "core/GameMain.h"
 
 namespace core {
@@ -34,8 +34,9 @@ std::optional<double> readFinite(const Json& value) {
     return number;
 }
 
-// A whole number from lo to hi; a real counts when it is whole.
-Reader<int> wholeIn(int lo, int hi = std::numeric_limits<int>::max()) {
+// A whole number from lo to hi; a real counts when it is whole. A counter that play
+// adds to is bounded so that no addition can overflow it.
+Reader<int> wholeIn(int lo, int hi = kMostCount) {
     return [lo, hi](const Json& value) -> std::optional<int> {
         const std::optional<double> number = readFinite(value);
         if (!number || std::floor(*number) != *number || *number < lo || *number > hi) {
@@ -43,6 +44,13 @@ Reader<int> wholeIn(int lo, int hi = std::numeric_limits<int>::max()) {
         }
         return static_cast<int>(*number);
     };
+}
+
+// Cash from nothing to the most a career can hold: the money form shows no sign.
+std::optional<double> readCash(const Json& value) {
+    const std::optional<double> number = readFinite(value);
+    if (!number || *number < 0 || *number > kMostCash) return std::nullopt;
+    return number;
 }
 
 // A list of exactly N entries, each of which reads.
@@ -126,7 +134,7 @@ std::vector<SavedKey> savedKeys(const GameMain& game) {
         savedKey("currentLevel", &GameMain::currentLevel, wholeIn(1, game.maxLevel - 1), 1),
         savedKey("currentXP", &GameMain::currentXP, wholeIn(0), 0),
         savedKey("currentDay", &GameMain::currentDay, wholeIn(1), 1),
-        savedKey("gameCash", &GameMain::gameCash, finite, game.startCash),
+        savedKey("gameCash", &GameMain::gameCash, readCash, game.startCash),
         savedKey("gameCoins", &GameMain::gameCoins, wholeIn(0), 5),
         savedKey("treats", &GameMain::treats, wholeIn(0, kMaxTreats), 0),
         savedKey("firstPlay", &GameMain::firstPlay, boolean, true),
@@ -154,6 +162,7 @@ void GameMain::saveGame() {
     for (const SavedKey& key : savedKeys(*this)) so->set(key.name, key.save(*this));
     // A failed commit leaves the last saved game in place; the next save tries again.
     so->commit();
+    updateSaveNotice();
 }
 
 void GameMain::resetGame() {

@@ -10,6 +10,10 @@ namespace platform {
 namespace {
 
 constexpr int kDefaultMaxTexture = 8192;
+// The most output pixels per stage unit: four times the stage's own size (1920 x 3200
+// pixels) is sharp on the densest screens; a larger window letterboxes the stage at
+// that size, so memory and the time of a frame stay bounded whatever the window.
+constexpr double kMostStageScale = 4;
 // Raster sizes of an item whose scale is changing go up in steps of 2^(1/kStepsPerOctave).
 constexpr double kStepsPerOctave = 4;
 constexpr std::size_t kDrawingScreensKept = 3;
@@ -72,8 +76,10 @@ SdlRenderer::Letterbox SdlRenderer::letterbox() const {
     return letterbox(w, h);
 }
 
-SdlRenderer::Letterbox SdlRenderer::letterbox(int w, int h) {
-    double scale = std::min(w / kStageWidth, h / kStageHeight);
+SdlRenderer::Letterbox SdlRenderer::letterbox(int w, int h) const {
+    // Within the largest texture too, so a drawing of the whole stage fits one.
+    const double most = std::min(kMostStageScale, maxTextureSize_ / kStageHeight);
+    double scale = std::min({w / kStageWidth, h / kStageHeight, most});
     double x = (w - kStageWidth * scale) / 2, y = (h - kStageHeight * scale) / 2;
     int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     SDL_Rect stage{left, top, static_cast<int>(std::lround(x + kStageWidth * scale)) - left,

@@ -6,7 +6,7 @@
 
 #include "progress/ResultsRules.h"
 #include "tests/support/DayBot.h"
-#include "tests/support/SavedFields.h"
+#include "tests/support/SavedGameFiles.h"
 
 namespace {
 

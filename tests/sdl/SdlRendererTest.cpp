@@ -124,6 +124,28 @@ TEST(SdlRenderer, LetterboxesTheStageAndMapsPointsOntoIt) {
     EXPECT_FALSE(renderer.stageFromWindow(400, 200, x, y));
 }
 
+// Past four times its own size the stage grows no more: a huge window letterboxes it,
+// so the drawings' pixels, and the time to make them, stay bounded.
+TEST(SdlRenderer, TheStageGrowsToFourTimesItsSizeAndIsLetterboxedBeyond) {
+    OffscreenRenderer out(2400, 4000);  // room for five times: the stage is 1920 x 3200
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    renderer.draw(*scene.root);
+
+    for (auto [x, y] : {std::pair{100, 2000}, {2300, 2000}, {1200, 200}, {1200, 3800}}) {
+        EXPECT_EQ(out.rgb(x, y), SdlRenderer::kLetterboxColor) << x << ", " << y;
+    }
+    EXPECT_EQ(out.rgb(240 + 4 * 40 + 2, 400 + 4 * 40 + 2), 0xFF0000u);  // the square's corner
+    EXPECT_EQ(out.rgb(240 + 4 * 240 + 2, 400 + 4 * 240 - 3), SdlRenderer::kStageColor);
+    double x = 0, y = 0;
+    EXPECT_TRUE(renderer.stageFromNormalized(0.5f, 0.5f, x, y));
+    EXPECT_DOUBLE_EQ(x, 240);
+    EXPECT_DOUBLE_EQ(y, 400);
+    EXPECT_FALSE(renderer.stageFromWindow(200, 2000, x, y));  // on a bar
+}
+
 TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
     OffscreenRenderer out(480, 800);
     SquareArt art;
