@@ -5,6 +5,7 @@
 
 #include "ads/Android_AdMob.h"
 #include "board/Match_3.h"
+#include "core/Counters.h"
 #include "core/GameMain.h"
 #include "effects/GlobalFunctions_Particles.h"
 #include "effects/GlobalFunctions_Tweener.h"
@@ -71,9 +72,9 @@ void GameMain::endRound() {
     results.get("xpBar").get("bar").setScaleX(static_cast<double>(currentXP) /
                                               progress::xpNeed(xpLevels, currentLevel));
     const int experience = daySettlement.experience;
-    if (experience > 0) currentXP += experience;
+    if (experience > 0) currentXP = addCount(currentXP, experience);
     results.get(kExperienceLine).setText(std::to_string(experience));
-    gameCash += daySettlement.total();
+    gameCash = addCash(gameCash, daySettlement.total());
     progress::addDayToStats(stats, daySettlement, drinkData.sold);
     // The day is credited now: kept at once, so that a game closed while the results
     // count out loses nothing. The next day's number is saved with the buttons.
@@ -147,7 +148,7 @@ void GameMain::addBtns() {
         over.get("highScoreBox").setText(place > 0 ? "NEW HIGH SCORE!" : "");
         resetGame();
     } else {
-        ++currentDay;
+        currentDay = addCount(currentDay, 1);
         tween->fade(
             {&results.get("totalCashBox"), &results.get("resetBtn"), &results.get("homeBtn")});
         onTouch(results.get("resetBtn"), &GameMain::initializeGame);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Counters.h"
 #include "round/DayRules.h"
 
 namespace progress {
@@ -80,7 +81,7 @@ void grantLevelReward(int level, const std::vector<int>& freeTreats,
         return std::find(levels.begin(), levels.end(), level) != levels.end();
     };
     if (listed(freeTreats) && treats < core::kMaxTreats) ++treats;
-    if (listed(freeCoins)) ++coins;
+    if (listed(freeCoins)) coins = core::addCount(coins, 1);
 }
 
 }  // namespace progress

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Counters.h"
 #include "util/GlobalFunctions.h"
 
 namespace progress {
@@ -117,7 +118,7 @@ Purchase buyCoinRecipe(int& coins, bool& owned, int price) {
 Purchase exchangeCoins(int& coins, double& cash, int coinsPaid, double dollars) {
     if (coins < coinsPaid) return refused(Feedback::InsufficientCoins);
     coins -= coinsPaid;
-    cash += dollars;
+    cash = core::addCash(cash, dollars);
     return kThanks;
 }
 

@@ -2,6 +2,7 @@
 // by a tap or caught in a bomb's blast.
 
 #include "board/Match_3.h"
+#include "core/Counters.h"
 #include "core/GameMain.h"
 #include "effects/GlobalFunctions_Particles.h"
 #include "round/PowerItemRules.h"
@@ -52,7 +53,7 @@ void GameMain::activateBomb(Cell cell) {
 
 void GameMain::gainCoin(Cell) {
     playRandomSound(coins);
-    ++gameCoins;
+    gameCoins = addCount(gameCoins, 1);
     root().get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
 }
 

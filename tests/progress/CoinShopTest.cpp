@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/round/PlayedDay.h"
-#include "tests/support/SavedFields.h"
+#include "tests/support/SavedGameFiles.h"
 
 namespace {
 
