@@ -74,6 +74,17 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void sendToBack();    // to the very back of its parent's drawing order
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
+    // Asks each present child in turn, front to back, and returns the first answer
+    // that is not nullptr (or nullptr). No list is built, so `ask` must leave this
+    // item's children as they are.
+    template <class Ask>
+    DisplayItem* firstFromFront(Ask&& ask) const {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if (!childIsActive(*it)) continue;
+            if (DisplayItem* answer = ask(*it->item)) return answer;
+        }
+        return nullptr;
+    }
     // A present child by name, or by a path of names separated by '/'; nullptr if none.
     DisplayItem* find(std::string_view path) const;
     DisplayItem& get(std::string_view path) const;  // the same, but the item must exist

@@ -17,11 +17,11 @@ namespace platform {
 template <class... Args>
 class Handler {
   public:
+    // Made, compared and called with no allocation: the method is kept in the key
+    // that identifies it.
     template <class T>
     Handler(T* object, void (T::*method)(Args...))
-        : object_(object), type_(&typeid(T)), call_([object, method](Args... args) {
-              (object->*method)(std::forward<Args>(args)...);
-          }) {
+        : object_(object), type_(&typeid(T)), invoke_(&callMethod<T>) {
         static_assert(sizeof(method) <= sizeof(methodKey_), "member pointer too large");
         std::memcpy(methodKey_.data(), &method, sizeof(method));
     }
@@ -29,9 +29,9 @@ class Handler {
     // A free function or closure under an identity key (usually the address of
     // the object the closure acts for).
     Handler(const void* key, std::function<void(Args...)> fn)
-        : object_(key), type_(&typeid(void)), call_(std::move(fn)) {}
+        : object_(key), type_(&typeid(void)), invoke_(&callFunction), call_(std::move(fn)) {}
 
-    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+    void operator()(Args... args) const { invoke_(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Handler& a, const Handler& b) {
         return a.object_ == b.object_ && a.methodKey_ == b.methodKey_ &&
@@ -42,10 +42,24 @@ class Handler {
     struct Probe {
         void method();
     };
+    using Invoke = void (*)(const Handler&, Args...);
+
+    template <class T>
+    static void callMethod(const Handler& h, Args... args) {
+        void (T::*method)(Args...);
+        std::memcpy(&method, h.methodKey_.data(), sizeof(method));
+        T* object = static_cast<T*>(const_cast<void*>(h.object_));
+        (object->*method)(std::forward<Args>(args)...);
+    }
+    static void callFunction(const Handler& h, Args... args) {
+        h.call_(std::forward<Args>(args)...);
+    }
+
     const void* object_;
     const std::type_info* type_;
     std::array<unsigned char, 2 * sizeof(void (Probe::*)())> methodKey_{};
-    std::function<void(Args...)> call_;
+    Invoke invoke_;
+    std::function<void(Args...)> call_;  // only for a closure under a key
 };
 
 // An event source: handlers are attached and detached by identity. Attaching a
