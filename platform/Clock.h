@@ -31,6 +31,9 @@ class Clock {
     // or was cancelled does nothing.
     void cancel(EventId id);
     bool isPending(EventId id) const;
+    // Whether the event is pending and no event has been scheduled after it, so that
+    // whatever would be scheduled now at its time would run right after it.
+    bool isNewest(EventId id) const { return isPending(id) && id >> kSlotBits == nextSeq_ - 1; }
 
     // Runs every event due up to now() + ms, in order, and then sets now() to that
     // time. Events may schedule and cancel events while they run.
