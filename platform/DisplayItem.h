@@ -175,15 +175,20 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     bool childIsActive(const Child& c) const { return c.state == 0 || c.state == state_; }
     void detachFromParent();
 
-    std::string name_;
+    // What a touch reads of every item it passes over, side by side at the front:
+    // finding the item under a finger visits most of the tree.
     DisplayItem* parent_ = nullptr;
     std::vector<Child> children_;
-    std::vector<State> states_;
     int state_ = 0;
-
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true;
+    bool takesTouches_ = true;
+    bool childrenTakeTouches_ = true;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1;
     double baseWidth_ = 0, baseHeight_ = 0;
+
+    std::string name_;
+    std::vector<State> states_;
+    double alpha_ = 1;
     std::string drawing_;
     std::optional<std::uint32_t> tint_;
 
@@ -191,8 +196,6 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     std::string text_;
     TextStyle textStyle_;
 
-    bool takesTouches_ = true;
-    bool childrenTakeTouches_ = true;
     Signal<const TouchEvent&> touchDown_, touchOver_;
 
     bool changed_ = true;  // meaningful on a root only
