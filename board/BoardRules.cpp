@@ -137,16 +137,28 @@ void checkPossibleSwap(const KindCells& copy, const Move& move, MoveList& moves)
 MoveList findPossibleMoves(const KindGrid& kinds) {
     MoveList moves;
     const KindCells cells = cellsOfKinds(kinds);
+    // A swap changes the cells of one or two kinds; whether the others hold a line is
+    // the same for every swap, so it is found once. The answer for each swap is that of
+    // checkPossibleSwap on the swapped copy.
+    unsigned kindsInLine = 0;
+    for (int kind = 1; kind <= kIngredientKinds; ++kind) {
+        if (holdsLineOfThree(cells.of[kind])) kindsInLine |= 1u << kind;
+    }
     auto trySwap = [&](Cell lower, Cell upper) {
         const int lowerKind = kinds[lower.column][lower.row];
         const int upperKind = kinds[upper.column][upper.row];
         if (!isIngredient(lowerKind)) return;
-        // Each kind leaves its cell for the other one; two alike leave the copy as it was.
-        KindCells copy = cells;
+        // Each kind leaves its cell for the other one; two alike leave their cells as
+        // they were.
         const CellBits both = bitOf(lower) | bitOf(upper);
-        copy.of[lowerKind] ^= both;
-        if (isIngredient(upperKind)) copy.of[upperKind] ^= both;
-        checkPossibleSwap(copy, {lower, upper}, moves);
+        const bool alike = lowerKind == upperKind;
+        unsigned moved = 1u << lowerKind;
+        bool inLine = holdsLineOfThree(alike ? cells.of[lowerKind] : cells.of[lowerKind] ^ both);
+        if (isIngredient(upperKind) && !alike) {
+            moved |= 1u << upperKind;
+            inLine = inLine || holdsLineOfThree(cells.of[upperKind] ^ both);
+        }
+        if (inLine || (kindsInLine & ~moved) != 0) moves.push_back({lower, upper});
     };
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row + 1 < kRows; ++row) trySwap({column, row}, {column, row + 1});
