@@ -1,5 +1,6 @@
 #include "board/BoardRules.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -63,15 +64,24 @@ constexpr bool isPowerItem(int kind) {
 }  // namespace
 
 RunList findRuns(const KindGrid& kinds) {
+    // The cells where a line of three starts, found for all kinds at once; their bits
+    // run in scan order, so only those cells are measured, in that order.
+    const KindCells cells = cellsOfKinds(kinds);
+    CellBits upward = 0, rightward = 0;
+    for (const CellBits bits : cells.of) {
+        upward |= bits & (bits >> 1) & (bits >> 2) & kStartsOfColumnLines;
+        rightward |= bits & (bits >> kRows) & (bits >> (2 * kRows));
+    }
     RunList runs;
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            if (int length = runLength<Up>(kinds, column, row)) {
-                runs.push_back({{column, row}, Direction::Vertical, length});
-            }
-            if (int length = runLength<Right>(kinds, column, row)) {
-                runs.push_back({{column, row}, Direction::Horizontal, length});
-            }
+    for (CellBits starts = upward | rightward; starts != 0; starts &= starts - 1) {
+        const int bit = std::countr_zero(starts);
+        const int column = bit / kRows, row = bit % kRows;
+        if ((upward >> bit) & 1) {
+            runs.push_back({{column, row}, Direction::Vertical, runLength<Up>(kinds, column, row)});
+        }
+        if ((rightward >> bit) & 1) {
+            runs.push_back(
+                {{column, row}, Direction::Horizontal, runLength<Right>(kinds, column, row)});
         }
     }
     return runs;
