@@ -96,7 +96,14 @@ class Signal {
     }
 
     void emit(Args... args) const {
-        auto snapshot = entries_;  // handlers may change the list while they run
+        // Handlers may change the list while they run, so they run from a copy of it;
+        // a lone handler (the usual case) needs no list for that.
+        if (entries_.size() == 1) {
+            const std::shared_ptr<Entry> only = entries_.front();
+            if (only->attached) only->handler(args...);
+            return;
+        }
+        auto snapshot = entries_;
         for (const auto& e : snapshot) {
             if (e->attached) e->handler(args...);
         }
