@@ -72,7 +72,12 @@ class Signal {
   public:
     void attach(Handler<Args...> handler) {
         if (contains(handler)) return;
-        entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
+        if (spare_) {
+            *spare_ = Entry{std::move(handler), true};
+            entries_.push_back(std::move(spare_));
+        } else {
+            entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
+        }
     }
 
     void detach(const Handler<Args...>& handler) {
@@ -80,6 +85,12 @@ class Signal {
                                [&](const auto& e) { return e->handler == handler; });
         if (it == entries_.end()) return;
         (*it)->attached = false;
+        // Handlers come and go on the same items all day: an entry that no emit is
+        // running from is kept, emptied, for the next one.
+        if (it->use_count() == 1) {
+            (*it)->handler = Handler<Args...>(nullptr, {});
+            spare_ = std::move(*it);
+        }
         entries_.erase(it);
     }
 
@@ -115,6 +126,7 @@ class Signal {
         bool attached;
     };
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::shared_ptr<Entry> spare_;
 };
 
 }  // namespace platform
