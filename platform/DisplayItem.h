@@ -95,7 +95,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
 
     // ---- states ----
     int addState(std::string stateName = {}, std::string drawing = {});  // returns its number
-    int stateCount() const { return static_cast<int>(states_.size()); }
+    int stateCount() const { return static_cast<int>(states().size()); }
     int state() const { return state_; }  // 0 when the item has no states
     const std::string& stateName() const;
     std::optional<int> stateNumber(std::string_view stateName) const;
@@ -173,6 +173,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
         int state;  // 0: always there
     };
     bool childIsActive(const Child& c) const { return c.state == 0 || c.state == state_; }
+    const std::vector<State>& states() const;
     void detachFromParent();
 
     // What a touch reads of every item it passes over, side by side at the front:
@@ -187,7 +188,9 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     double baseWidth_ = 0, baseHeight_ = 0;
 
     std::string name_;
-    std::vector<State> states_;
+    // Shared by an item and its copies until one of them adds a state: the board
+    // makes thousands of copies of an item with a dozen states.
+    std::shared_ptr<std::vector<State>> states_;
     double alpha_ = 1;
     std::string drawing_;
     std::optional<std::uint32_t> tint_;
