@@ -34,15 +34,19 @@ for size in "${sizes[@]}"; do
     window=$(DISPLAY="$display" xdotool search --name "Crust Rush 2" | head -1)
     before=$(presents)
     start=$(date +%s%N)
-    DISPLAY="$display" xdotool windowsize "$window" "${size%x*}" "${size#*x}"
-    # The resize is done when its frame is shown; nothing is waited for past 60 s.
-    t=0
-    while (($(presents) <= before && t++ < 6000)); do sleep 0.01; done
-    if (($(presents) > before)); then
-        shown=$(sed -n "$((before + 1))p" "$work/presents")
-        resize=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f ms", (b - a) / 1e6 }')
+    if [[ "$size" == 480x800 ]]; then
+        resize="start size"  # not resized: the next frame would be the banner's turn
     else
-        resize="no frame"  # frozen, or a size the window already had
+        DISPLAY="$display" xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+        # The resize is done when its frame is shown; nothing is waited for past 60 s.
+        t=0
+        while (($(presents) <= before && t++ < 6000)); do sleep 0.01; done
+        if (($(presents) > before)); then
+            shown=$(sed -n "$((before + 1))p" "$work/presents")
+            resize=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f ms", (b - a) / 1e6 }')
+        else
+            resize="no frame"  # frozen, or a size the window already had
+        fi
     fi
     sleep 2  # any settling frame
     peak=$(awk '/VmHWM/ {printf "%.0f MB", $2 / 1024}' "/proc/$pid/status")
