@@ -14,12 +14,7 @@ game="$build/crust-rush"
 probe="$(realpath -m "$build/libfirst-frame-probe.so")"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
-display=:$((RANDOM % 400 + 300))
-Xvfb "$display" -noreset -screen 0 480x800x24 >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source tools/virtual-display.sh
 
 presents() { [[ -f "$work/presents" ]] && wc -l <"$work/presents" || echo 0; }
 
