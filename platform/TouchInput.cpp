@@ -6,19 +6,33 @@ namespace platform {
 
 namespace {
 
-// The topmost item under the point within `item`. Items that take no touches let
-// the touch through to what lies behind them; an item whose children take no
-// touches answers for them itself.
-DisplayItem* hit(DisplayItem& item, double x, double y) {
-    if (!item.visible()) return nullptr;
-    if (DisplayItem* found =
-            item.firstFromFront([&](DisplayItem& child) { return hit(child, x, y); })) {
+// Where an item's own units fall on the stage: stage = (x, y) + scale * local.
+struct Placement {
+    double x = 0, y = 0, scaleX = 1, scaleY = 1;
+
+    Placement of(const DisplayItem& child) const {
+        return {x + child.x() * scaleX, y + child.y() * scaleY, scaleX * child.scaleX(),
+                scaleY * child.scaleY()};
+    }
+};
+
+// The topmost item under the point within a visible `item`, whose parent `outer`
+// puts on the stage. Items that take no touches let the touch through to what lies
+// behind them; an item whose children take no touches answers for them itself. The
+// placement is carried down the walk, so that no item climbs back to the root for
+// its box; hidden items are passed over before a call.
+DisplayItem* hit(DisplayItem& item, const Placement& outer, double x, double y) {
+    const Placement placed = outer.of(item);
+    if (DisplayItem* found = item.firstFromFront([&](DisplayItem& child) {
+            return child.visible() ? hit(child, placed, x, y) : nullptr;
+        })) {
         if (item.childrenTakeTouches()) return found;
         return item.takesTouches() ? &item : nullptr;
     }
-    if (item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0 &&
-        item.stageBounds().contains(x, y)) {
-        return &item;
+    if (item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0) {
+        const Rect box{placed.x, placed.y, item.baseWidth() * placed.scaleX,
+                       item.baseHeight() * placed.scaleY};
+        if (box.contains(x, y)) return &item;
     }
     return nullptr;
 }
@@ -26,7 +40,7 @@ DisplayItem* hit(DisplayItem& item, double x, double y) {
 }  // namespace
 
 DisplayItem* TouchInput::itemAt(double stageX, double stageY) const {
-    return hit(root_, stageX, stageY);
+    return root_.visible() ? hit(root_, Placement{}, stageX, stageY) : nullptr;
 }
 
 std::vector<ItemPtr> TouchInput::chainOf(DisplayItem* target) const {
