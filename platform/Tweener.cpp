@@ -32,8 +32,13 @@ bool sharesTargets(const TweenTargets& a, const TweenTargets& b) {
     });
 }
 
+// Rounded to the nearest millisecond, halves up (as llround does for these positive
+// times, without its library call: a day converts thousands).
 Millis toMillis(double seconds) {
-    return seconds > 0 ? std::llround(seconds * 1000) : 0;
+    if (!(seconds > 0)) return 0;
+    const double millis = seconds * 1000;
+    const auto whole = static_cast<Millis>(millis);
+    return millis - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 }  // namespace
