@@ -72,6 +72,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void removeFromParent();
     void bringToFront();  // to the top of its parent's drawing order
     void sendToBack();    // to the very back of its parent's drawing order
+    bool hasChildren() const { return !children_.empty(); }  // present now or not
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
     // Asks each present child in turn, front to back, and returns the first answer

@@ -16,31 +16,36 @@ struct Placement {
     }
 };
 
-// The topmost item under the point within a visible `item`, whose parent `outer`
-// puts on the stage. Items that take no touches let the touch through to what lies
-// behind them; an item whose children take no touches answers for them itself. The
-// placement is carried down the walk, so that no item climbs back to the root for
-// its box; hidden items are passed over before a call.
-DisplayItem* hit(DisplayItem& item, const Placement& outer, double x, double y) {
-    const Placement placed = outer.of(item);
-    if (DisplayItem* found = item.firstFromFront([&](DisplayItem& child) {
-            return child.visible() ? hit(child, placed, x, y) : nullptr;
+// Whether the point lies in the item's own box, where `placed` puts the item.
+bool inOwnBox(const DisplayItem& item, const Placement& placed, double x, double y) {
+    return item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0 &&
+           Rect{placed.x, placed.y, item.baseWidth() * placed.scaleX,
+                item.baseHeight() * placed.scaleY}
+               .contains(x, y);
+}
+
+// The topmost item under the point within a visible `item`, which `placed` puts on
+// the stage. Items that take no touches let the touch through to what lies behind
+// them; an item whose children take no touches answers for them itself. Placements
+// are carried down the walk, so that no item climbs back to the root for its box;
+// hidden children are passed over and childless ones tested in place, with no call.
+DisplayItem* hit(DisplayItem& item, const Placement& placed, double x, double y) {
+    if (DisplayItem* found = item.firstFromFront([&](DisplayItem& child) -> DisplayItem* {
+            if (!child.visible()) return nullptr;
+            const Placement inner = placed.of(child);
+            if (!child.hasChildren()) return inOwnBox(child, inner, x, y) ? &child : nullptr;
+            return hit(child, inner, x, y);
         })) {
         if (item.childrenTakeTouches()) return found;
         return item.takesTouches() ? &item : nullptr;
     }
-    if (item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0) {
-        const Rect box{placed.x, placed.y, item.baseWidth() * placed.scaleX,
-                       item.baseHeight() * placed.scaleY};
-        if (box.contains(x, y)) return &item;
-    }
-    return nullptr;
+    return inOwnBox(item, placed, x, y) ? &item : nullptr;
 }
 
 }  // namespace
 
 DisplayItem* TouchInput::itemAt(double stageX, double stageY) const {
-    return root_.visible() ? hit(root_, Placement{}, stageX, stageY) : nullptr;
+    return root_.visible() ? hit(root_, Placement{}.of(root_), stageX, stageY) : nullptr;
 }
 
 std::vector<ItemPtr> TouchInput::chainOf(DisplayItem* target) const {
