@@ -165,6 +165,8 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void markChanged();
 
   private:
+    friend class Tweener;  // keeps tweens_
+
     struct State {
         std::string name;
         std::string drawing;
@@ -201,6 +203,10 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     TextStyle textStyle_;
 
     Signal<const TouchEvent&> touchDown_, touchOver_;
+
+    // How many tweens animate the item, kept by the tweener: an item with none is
+    // passed over without a look through all the tweens there are.
+    mutable int tweens_ = 0;
 
     bool changed_ = true;  // meaningful on a root only
 };

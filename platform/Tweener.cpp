@@ -58,6 +58,7 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
     tweens_.splice(tweens_.end(), spare_, it);
     *it = Tween{
         item, item.get(), spec.to, {}, spec.ease, std::move(spec.onComplete), toMillis(spec.time)};
+    ++item->tweens_;
     const Millis delay = toMillis(spec.delay);
     if (delay > 0) {
         schedule(it, delay);
@@ -67,8 +68,8 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
 }
 
 void Tweener::remove(const DisplayItem& item) {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        it = isOf(*it, &item) ? drop(it) : std::next(it);
+    for (auto it = tweens_.begin(); item.tweens_ > 0 && it != tweens_.end();) {
+        it = isOf(*it, &item) ? drop(it, &item) : std::next(it);
     }
 }
 
@@ -94,15 +95,15 @@ void Tweener::resumeAll() {
 }
 
 bool Tweener::isTweening(const DisplayItem& item) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& tween) { return isOf(tween, &item); });
+    return item.tweens_ > 0 && std::any_of(tweens_.begin(), tweens_.end(),
+                                           [&](const Tween& tween) { return isOf(tween, &item); });
 }
 
 void Tweener::sample() {
     for (auto it = tweens_.begin(); it != tweens_.end();) {
         auto item = it->item.lock();
         if (!item) {
-            it = drop(it);
+            it = drop(it, nullptr);
             continue;
         }
         applyNow(*it, *item);
@@ -200,7 +201,7 @@ void Tweener::freeBatch(std::size_t index) {
 void Tweener::step(TweenIt it) {
     auto item = it->item.lock();
     if (!item) {
-        drop(it);
+        drop(it, nullptr);
     } else if (it->started) {
         finish(it, *item);
     } else {
@@ -220,13 +221,13 @@ void Tweener::start(TweenIt it, DisplayItem& item) {
 void Tweener::finish(TweenIt it, DisplayItem& item) {
     setValues(*it, item, 1.0);
     auto onComplete = std::move(it->onComplete);
-    release(it);
+    release(it, &item);
     // Last, as it may add or remove tweens, or destroy this tweener.
     if (onComplete) onComplete();
 }
 
 void Tweener::takeOver(DisplayItem& item, const TweenTargets& to) {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
+    for (auto it = tweens_.begin(); item.tweens_ > 0 && it != tweens_.end();) {
         if (!isOf(*it, &item) || !sharesTargets(it->to, to)) {
             ++it;
             continue;
@@ -235,16 +236,17 @@ void Tweener::takeOver(DisplayItem& item, const TweenTargets& to) {
         for (const Property& p : kProperties) {
             if (to.*p.target) (it->to.*p.target).reset();
         }
-        it = hasTargets(it->to) ? std::next(it) : drop(it);
+        it = hasTargets(it->to) ? std::next(it) : drop(it, &item);
     }
 }
 
-Tweener::TweenIt Tweener::drop(TweenIt it) {
+Tweener::TweenIt Tweener::drop(TweenIt it, const DisplayItem* item) {
     unschedule(it);
-    return release(it);
+    return release(it, item);
 }
 
-Tweener::TweenIt Tweener::release(TweenIt it) {
+Tweener::TweenIt Tweener::release(TweenIt it, const DisplayItem* item) {
+    if (item) --item->tweens_;
     const TweenIt next = std::next(it);
     it->item.reset();
     it->onComplete = nullptr;
