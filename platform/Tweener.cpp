@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -56,8 +57,10 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
     if (spare_.empty()) spare_.emplace_back();
     auto it = spare_.begin();
     tweens_.splice(tweens_.end(), spare_, it);
-    *it = Tween{
-        item, item.get(), spec.to, {}, spec.ease, std::move(spec.onComplete), toMillis(spec.time)};
+    // Made in place: the spare node holds nothing (release let its captures go).
+    std::destroy_at(&*it);
+    std::construct_at(&*it, item, item.get(), spec.to, TweenTargets{}, spec.ease,
+                      std::move(spec.onComplete), toMillis(spec.time));
     ++item->tweens_;
     const Millis delay = toMillis(spec.delay);
     if (delay > 0) {
