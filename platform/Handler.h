@@ -85,7 +85,9 @@ class Signal {
     void attach(Handler<Args...> handler) {
         if (contains(handler)) return;
         if (spare_) {
-            *spare_ = Entry{std::move(handler), true};
+            // Made in place: detach left the spare entry holding nothing.
+            std::destroy_at(spare_.get());
+            std::construct_at(spare_.get(), std::move(handler), true);
             entries_.push_back(std::move(spare_));
         } else {
             entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
@@ -100,7 +102,8 @@ class Signal {
         // Handlers come and go on the same items all day: an entry that no emit is
         // running from is kept, emptied, for the next one.
         if (it->use_count() == 1) {
-            (*it)->handler = Handler<Args...>(nullptr, {});
+            std::destroy_at(&(*it)->handler);
+            std::construct_at(&(*it)->handler, nullptr, std::function<void(Args...)>{});
             spare_ = std::move(*it);
         }
         entries_.erase(it);
