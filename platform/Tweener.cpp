@@ -104,12 +104,12 @@ bool Tweener::isTweening(const DisplayItem& item) const {
 
 void Tweener::sample() {
     for (auto it = tweens_.begin(); it != tweens_.end();) {
-        auto item = it->item.lock();
-        if (!item) {
+        if (it->item.expired()) {
             it = drop(it, nullptr);
             continue;
         }
-        applyNow(*it, *item);
+        // Setting an item's properties runs nothing that could end it: no lock needed.
+        applyNow(*it, *it->key);
         ++it;
     }
 }
@@ -202,13 +202,17 @@ void Tweener::freeBatch(std::size_t index) {
 }
 
 void Tweener::step(TweenIt it) {
-    auto item = it->item.lock();
-    if (!item) {
-        drop(it, nullptr);
-    } else if (it->started) {
+    // A start runs nothing that could end the item; a completion may let go of its
+    // last owner, so the item is held until the step is over.
+    if (!it->started && !it->item.expired()) {
+        start(it, *it->key);
+        return;
+    }
+    const ItemPtr item = it->item.lock();
+    if (item) {
         finish(it, *item);
     } else {
-        start(it, *item);
+        drop(it, nullptr);
     }
 }
 

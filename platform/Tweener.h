@@ -64,7 +64,7 @@ class Tweener {
   private:
     struct Tween {
         std::weak_ptr<DisplayItem> item;
-        const DisplayItem* key;  // the item's address, to match it while it lives
+        DisplayItem* key;  // the item's address, to match it and reach it while it lives
         TweenTargets to;
         TweenTargets from;  // taken when the tween starts
         Ease ease;
