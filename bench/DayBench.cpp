@@ -4,8 +4,15 @@
 // a point short of the next level; at level 99 that is the career's end and its
 // game-over window), and back to the day menu. Reported as days per second, with the
 // day's length on the clock (it grows with the level) and the bot's moves per day.
+//
+// The saved game lives in a folder in memory where the system has one: a day saves
+// two or three times, and each save waits for the disk to flush, which would be
+// half of a day's time here and tell nothing about the game. SavedGameBench measures
+// saving on the disk.
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
 
 #include "progress/ResultsRules.h"
 #include "tests/support/DayBot.h"
@@ -15,10 +22,19 @@ namespace {
 using testing_support::DayBot;
 using testing_support::DayDriver;
 using testing_support::Harness;
+using testing_support::TempFolder;
+
+std::filesystem::path folderInMemory() {
+    const std::filesystem::path shared = "/dev/shm";
+    std::error_code error;
+    return std::filesystem::is_directory(shared, error) ? shared
+                                                        : std::filesystem::temp_directory_path();
+}
 
 void WholeDayPlayedByTheBot(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    Harness harness;
+    const TempFolder saves(folderInMemory());
+    Harness harness(7, saves.path());
     DayDriver driver(harness);
     DayBot bot(harness, driver);
     core::GameMain& game = driver.game();

@@ -84,6 +84,7 @@ ItemPtr Match_3::newItem(DisplayItem& root) {
 // ---------------------------------------------------------------- input
 
 void Match_3::addItemListeners() {
+    itemListenersOn_ = true;
     for (const auto& column : swappableItems) {
         for (const ItemPtr& item : column) {
             if (!mouseOverEnabled) {
@@ -99,6 +100,7 @@ void Match_3::addItemListeners() {
 }
 
 void Match_3::removeItemListeners() {
+    if (!itemListenersOn_) return;
     for (const auto& column : swappableItems) {
         for (const ItemPtr& item : column) {
             item->detach(TouchKind::Down, touchHandler());
@@ -106,6 +108,7 @@ void Match_3::removeItemListeners() {
             item->detach(TouchKind::Over, specialTouchHandler());
         }
     }
+    itemListenersOn_ = false;
 }
 
 void Match_3::checkSI(const platform::TouchEvent& event) {

@@ -153,6 +153,9 @@ class Match_3 {
     // Made once: every selection detaches them from all 36 items.
     const platform::TouchHandler touchHandler_{this, &Match_3::checkSI};
     const platform::TouchHandler specialTouchHandler_{this, &Match_3::checkSpecialSI};
+    // Whether the items may have the board's handlers: only addItemListeners attaches
+    // them, so once they are all detached a swap's further removals have nothing to do.
+    bool itemListenersOn_ = false;
     platform::Tweener& tweener_;
     platform::Random& random_;
     const screens::Layout& layout_;

@@ -42,11 +42,6 @@ void Clock::cancel(EventId id) {
     if (queue_.size() > 2 * pendingCount() + 64) compact();
 }
 
-bool Clock::isPending(EventId id) const {
-    const std::size_t slot = id & kSlotMask;
-    return id != 0 && slot < slots_.size() && slots_[slot].id == id;
-}
-
 void Clock::advance(Millis ms) {
     const Millis target = now_ + std::max<Millis>(ms, 0);
     while (!queue_.empty() && queue_.front().at <= target) {

@@ -30,7 +30,10 @@ class Clock {
     // Takes a scheduled event off the queue; cancelling an event that already ran
     // or was cancelled does nothing.
     void cancel(EventId id);
-    bool isPending(EventId id) const;
+    bool isPending(EventId id) const {
+        const std::size_t slot = id & kSlotMask;
+        return id != 0 && slot < slots_.size() && slots_[slot].id == id;
+    }
     // Whether the event is pending and no event has been scheduled after it, so that
     // whatever would be scheduled now at its time would run right after it.
     bool isNewest(EventId id) const { return isPending(id) && id >> kSlotBits == nextSeq_ - 1; }

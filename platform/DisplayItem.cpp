@@ -122,6 +122,15 @@ std::vector<DisplayItem*> DisplayItem::activeChildren() const {
     return out;
 }
 
+namespace {
+// Numbered siblings ("o01", "o02", "btn03") share all but their ends: the last
+// characters settle most mismatches before a full comparison is called.
+bool sameName(const std::string& name, std::string_view wanted) {
+    return name.size() == wanted.size() && (wanted.empty() || name.back() == wanted.back()) &&
+           name == wanted;
+}
+}  // namespace
+
 DisplayItem* DisplayItem::find(std::string_view path) const {
     const DisplayItem* item = this;
     while (!path.empty()) {
@@ -130,7 +139,7 @@ DisplayItem* DisplayItem::find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const DisplayItem* next = nullptr;
         for (const Child& c : item->children_) {
-            if (item->childIsActive(c) && c.item->name_ == part) {
+            if (item->childIsActive(c) && sameName(c.item->name_, part)) {
                 next = c.item.get();
                 break;
             }

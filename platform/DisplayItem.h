@@ -72,6 +72,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void removeFromParent();
     void bringToFront();  // to the top of its parent's drawing order
     void sendToBack();    // to the very back of its parent's drawing order
+    bool hasChildren() const { return !children_.empty(); }  // present now or not
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
     // Asks each present child in turn, front to back, and returns the first answer
@@ -164,6 +165,8 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void markChanged();
 
   private:
+    friend class Tweener;  // keeps tweens_
+
     struct State {
         std::string name;
         std::string drawing;
@@ -200,6 +203,10 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     TextStyle textStyle_;
 
     Signal<const TouchEvent&> touchDown_, touchOver_;
+
+    // How many tweens animate the item, kept by the tweener: an item with none is
+    // passed over without a look through all the tweens there are.
+    mutable int tweens_ = 0;
 
     bool changed_ = true;  // meaningful on a root only
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ class Handler {
     void operator()(Args... args) const { invoke_(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Handler& a, const Handler& b) {
-        return a.object_ == b.object_ && a.methodKey_ == b.methodKey_ &&
+        return a.object_ == b.object_ && sameKey(a.methodKey_, b.methodKey_) &&
                (a.type_ == b.type_ || *a.type_ == *b.type_);
     }
 
@@ -43,6 +44,17 @@ class Handler {
         void method();
     };
     using Invoke = void (*)(const Handler&, Args...);
+    // The key in whole words: compared word by word in place, where comparing bytes
+    // called memcmp (boards detach thousands of handlers a day).
+    using MethodKey =
+        std::array<std::uintptr_t, 2 * sizeof(void (Probe::*)()) / sizeof(std::uintptr_t)>;
+
+    static bool sameKey(const MethodKey& a, const MethodKey& b) {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
 
     template <class T>
     static void callMethod(const Handler& h, Args... args) {
@@ -57,7 +69,7 @@ class Handler {
 
     const void* object_;
     const std::type_info* type_;
-    std::array<unsigned char, 2 * sizeof(void (Probe::*)())> methodKey_{};
+    MethodKey methodKey_{};
     Invoke invoke_;
     std::function<void(Args...)> call_;  // only for a closure under a key
 };
@@ -73,7 +85,9 @@ class Signal {
     void attach(Handler<Args...> handler) {
         if (contains(handler)) return;
         if (spare_) {
-            *spare_ = Entry{std::move(handler), true};
+            // Made in place: detach left the spare entry holding nothing.
+            std::destroy_at(spare_.get());
+            std::construct_at(spare_.get(), std::move(handler), true);
             entries_.push_back(std::move(spare_));
         } else {
             entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
@@ -88,7 +102,8 @@ class Signal {
         // Handlers come and go on the same items all day: an entry that no emit is
         // running from is kept, emptied, for the next one.
         if (it->use_count() == 1) {
-            (*it)->handler = Handler<Args...>(nullptr, {});
+            std::destroy_at(&(*it)->handler);
+            std::construct_at(&(*it)->handler, nullptr, std::function<void(Args...)>{});
             spare_ = std::move(*it);
         }
         entries_.erase(it);

@@ -6,27 +6,46 @@ namespace platform {
 
 namespace {
 
-// The topmost item under the point within `item`. Items that take no touches let
-// the touch through to what lies behind them; an item whose children take no
-// touches answers for them itself.
-DisplayItem* hit(DisplayItem& item, double x, double y) {
-    if (!item.visible()) return nullptr;
-    if (DisplayItem* found =
-            item.firstFromFront([&](DisplayItem& child) { return hit(child, x, y); })) {
+// Where an item's own units fall on the stage: stage = (x, y) + scale * local.
+struct Placement {
+    double x = 0, y = 0, scaleX = 1, scaleY = 1;
+
+    Placement of(const DisplayItem& child) const {
+        return {x + child.x() * scaleX, y + child.y() * scaleY, scaleX * child.scaleX(),
+                scaleY * child.scaleY()};
+    }
+};
+
+// Whether the point lies in the item's own box, where `placed` puts the item.
+bool inOwnBox(const DisplayItem& item, const Placement& placed, double x, double y) {
+    return item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0 &&
+           Rect{placed.x, placed.y, item.baseWidth() * placed.scaleX,
+                item.baseHeight() * placed.scaleY}
+               .contains(x, y);
+}
+
+// The topmost item under the point within a visible `item`, which `placed` puts on
+// the stage. Items that take no touches let the touch through to what lies behind
+// them; an item whose children take no touches answers for them itself. Placements
+// are carried down the walk, so that no item climbs back to the root for its box;
+// hidden children are passed over and childless ones tested in place, with no call.
+DisplayItem* hit(DisplayItem& item, const Placement& placed, double x, double y) {
+    if (DisplayItem* found = item.firstFromFront([&](DisplayItem& child) -> DisplayItem* {
+            if (!child.visible()) return nullptr;
+            const Placement inner = placed.of(child);
+            if (!child.hasChildren()) return inOwnBox(child, inner, x, y) ? &child : nullptr;
+            return hit(child, inner, x, y);
+        })) {
         if (item.childrenTakeTouches()) return found;
         return item.takesTouches() ? &item : nullptr;
     }
-    if (item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0 &&
-        item.stageBounds().contains(x, y)) {
-        return &item;
-    }
-    return nullptr;
+    return inOwnBox(item, placed, x, y) ? &item : nullptr;
 }
 
 }  // namespace
 
 DisplayItem* TouchInput::itemAt(double stageX, double stageY) const {
-    return hit(root_, stageX, stageY);
+    return root_.visible() ? hit(root_, Placement{}.of(root_), stageX, stageY) : nullptr;
 }
 
 std::vector<ItemPtr> TouchInput::chainOf(DisplayItem* target) const {

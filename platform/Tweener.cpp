@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -32,8 +33,13 @@ bool sharesTargets(const TweenTargets& a, const TweenTargets& b) {
     });
 }
 
+// Rounded to the nearest millisecond, halves up (as llround does for these positive
+// times, without its library call: a day converts thousands).
 Millis toMillis(double seconds) {
-    return seconds > 0 ? std::llround(seconds * 1000) : 0;
+    if (!(seconds > 0)) return 0;
+    const double millis = seconds * 1000;
+    const auto whole = static_cast<Millis>(millis);
+    return millis - static_cast<double>(whole) >= 0.5 ? whole + 1 : whole;
 }
 
 }  // namespace
@@ -51,8 +57,11 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
     if (spare_.empty()) spare_.emplace_back();
     auto it = spare_.begin();
     tweens_.splice(tweens_.end(), spare_, it);
-    *it = Tween{
-        item, item.get(), spec.to, {}, spec.ease, std::move(spec.onComplete), toMillis(spec.time)};
+    // Made in place: the spare node holds nothing (release let its captures go).
+    std::destroy_at(&*it);
+    std::construct_at(&*it, item, item.get(), spec.to, TweenTargets{}, spec.ease,
+                      std::move(spec.onComplete), toMillis(spec.time));
+    ++item->tweens_;
     const Millis delay = toMillis(spec.delay);
     if (delay > 0) {
         schedule(it, delay);
@@ -62,8 +71,8 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
 }
 
 void Tweener::remove(const DisplayItem& item) {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
-        it = isOf(*it, &item) ? drop(it) : std::next(it);
+    for (auto it = tweens_.begin(); item.tweens_ > 0 && it != tweens_.end();) {
+        it = isOf(*it, &item) ? drop(it, &item) : std::next(it);
     }
 }
 
@@ -89,18 +98,18 @@ void Tweener::resumeAll() {
 }
 
 bool Tweener::isTweening(const DisplayItem& item) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const Tween& tween) { return isOf(tween, &item); });
+    return item.tweens_ > 0 && std::any_of(tweens_.begin(), tweens_.end(),
+                                           [&](const Tween& tween) { return isOf(tween, &item); });
 }
 
 void Tweener::sample() {
     for (auto it = tweens_.begin(); it != tweens_.end();) {
-        auto item = it->item.lock();
-        if (!item) {
-            it = drop(it);
+        if (it->item.expired()) {
+            it = drop(it, nullptr);
             continue;
         }
-        applyNow(*it, *item);
+        // Setting an item's properties runs nothing that could end it: no lock needed.
+        applyNow(*it, *it->key);
         ++it;
     }
 }
@@ -193,13 +202,17 @@ void Tweener::freeBatch(std::size_t index) {
 }
 
 void Tweener::step(TweenIt it) {
-    auto item = it->item.lock();
-    if (!item) {
-        drop(it);
-    } else if (it->started) {
+    // A start runs nothing that could end the item; a completion may let go of its
+    // last owner, so the item is held until the step is over.
+    if (!it->started && !it->item.expired()) {
+        start(it, *it->key);
+        return;
+    }
+    const ItemPtr item = it->item.lock();
+    if (item) {
         finish(it, *item);
     } else {
-        start(it, *item);
+        drop(it, nullptr);
     }
 }
 
@@ -215,13 +228,13 @@ void Tweener::start(TweenIt it, DisplayItem& item) {
 void Tweener::finish(TweenIt it, DisplayItem& item) {
     setValues(*it, item, 1.0);
     auto onComplete = std::move(it->onComplete);
-    release(it);
+    release(it, &item);
     // Last, as it may add or remove tweens, or destroy this tweener.
     if (onComplete) onComplete();
 }
 
 void Tweener::takeOver(DisplayItem& item, const TweenTargets& to) {
-    for (auto it = tweens_.begin(); it != tweens_.end();) {
+    for (auto it = tweens_.begin(); item.tweens_ > 0 && it != tweens_.end();) {
         if (!isOf(*it, &item) || !sharesTargets(it->to, to)) {
             ++it;
             continue;
@@ -230,16 +243,17 @@ void Tweener::takeOver(DisplayItem& item, const TweenTargets& to) {
         for (const Property& p : kProperties) {
             if (to.*p.target) (it->to.*p.target).reset();
         }
-        it = hasTargets(it->to) ? std::next(it) : drop(it);
+        it = hasTargets(it->to) ? std::next(it) : drop(it, &item);
     }
 }
 
-Tweener::TweenIt Tweener::drop(TweenIt it) {
+Tweener::TweenIt Tweener::drop(TweenIt it, const DisplayItem* item) {
     unschedule(it);
-    return release(it);
+    return release(it, item);
 }
 
-Tweener::TweenIt Tweener::release(TweenIt it) {
+Tweener::TweenIt Tweener::release(TweenIt it, const DisplayItem* item) {
+    if (item) --item->tweens_;
     const TweenIt next = std::next(it);
     it->item.reset();
     it->onComplete = nullptr;

@@ -64,7 +64,7 @@ class Tweener {
   private:
     struct Tween {
         std::weak_ptr<DisplayItem> item;
-        const DisplayItem* key;  // the item's address, to match it while it lives
+        DisplayItem* key;  // the item's address, to match it and reach it while it lives
         TweenTargets to;
         TweenTargets from;  // taken when the tween starts
         Ease ease;
@@ -103,10 +103,11 @@ class Tweener {
     void start(TweenIt it, DisplayItem& item);
     void finish(TweenIt it, DisplayItem& item);
     void takeOver(DisplayItem& item, const TweenTargets& to);
-    TweenIt drop(TweenIt it);
+    // `item` is the tween's item while it lives, else nullptr.
+    TweenIt drop(TweenIt it, const DisplayItem* item);
     // Takes the tween off the list, keeping its node for the next one; returns the
     // tween that followed it.
-    TweenIt release(TweenIt it);
+    TweenIt release(TweenIt it, const DisplayItem* item);
 
     Clock& clock_;
     std::list<Tween> tweens_;
