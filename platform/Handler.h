@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -87,7 +88,7 @@ class Signal {
         if (spare_) {
             // Made in place: detach left the spare entry holding nothing.
             std::destroy_at(spare_.get());
-            std::construct_at(spare_.get(), std::move(handler), true);
+            ::new (static_cast<void*>(spare_.get())) Entry{std::move(handler), true};
             entries_.push_back(std::move(spare_));
         } else {
             entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -59,8 +60,13 @@ void Tweener::add(const ItemPtr& item, TweenSpec spec) {
     tweens_.splice(tweens_.end(), spare_, it);
     // Made in place: the spare node holds nothing (release let its captures go).
     std::destroy_at(&*it);
-    std::construct_at(&*it, item, item.get(), spec.to, TweenTargets{}, spec.ease,
-                      std::move(spec.onComplete), toMillis(spec.time));
+    ::new (static_cast<void*>(&*it)) Tween{item,
+                                           item.get(),
+                                           spec.to,
+                                           TweenTargets{},
+                                           spec.ease,
+                                           std::move(spec.onComplete),
+                                           toMillis(spec.time)};
     ++item->tweens_;
     const Millis delay = toMillis(spec.delay);
     if (delay > 0) {
