@@ -8,12 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include "progress/ResultsRules.h"
-#include "tests/support/DayBot.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayBot.h"
 
 namespace {
 
-using testing_support::DayBot;
-using testing_support::DayDriver;
+using sim::DayBot;
+using sim::DayDriver;
 using testing_support::Harness;
 
 void WholeDayPlayedByTheBot(benchmark::State& state) {

@@ -88,6 +88,8 @@ class GameMain {
     // Writes every key and commits; when the store cannot save, the save notice says
     // why, on top of every screen, until a save succeeds (core/SaveNotice.cpp).
     void saveGame();
+    // Every saved field as the store keeps it, by key.
+    platform::KeyValueStore::Value savedFields() const;
     void resetGame();
     void updateSaveNotice();
 

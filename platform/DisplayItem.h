@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Handler.h"
@@ -74,6 +75,8 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void sendToBack();    // to the very back of its parent's drawing order
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
+    // Every child with the state it belongs to (0: always there), present now or not.
+    std::vector<std::pair<DisplayItem*, int>> allChildren() const;
     // A present child by name, or by a path of names separated by '/'; nullptr if none.
     DisplayItem* find(std::string_view path) const;
     DisplayItem& get(std::string_view path) const;  // the same, but the item must exist

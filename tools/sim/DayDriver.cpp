@@ -1,8 +1,8 @@
-#include "tests/support/DayDriver.h"
+#include "tools/sim/DayDriver.h"
 
-namespace testing_support {
+namespace sim {
 
-DayDriver::DayDriver(Harness& harness) : harness_(harness), game_(harness.startToMenu()) {
+DayDriver::DayDriver(HeadlessGame& harness) : harness_(harness), game_(harness.startToMenu()) {
     game_.firstPlay = false;
     waitForScreenFade();
 }
@@ -52,4 +52,4 @@ bool DayDriver::toResultsButtons(platform::Millis ms) {
     return resultsButtonsShown();
 }
 
-}  // namespace testing_support
+}  // namespace sim

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testing_support {
+namespace platform {
 
 // A fresh folder under the system's temp folder, removed with everything in it
 // when the object goes.
@@ -19,4 +19,4 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "tests/support/TempFolder.h"
+#include "platform/TempFolder.h"
 
 #include <stdlib.h>
 
 #include <stdexcept>
 
-namespace testing_support {
+namespace platform {
 
 TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "crust-rush-XXXXXX").string();
@@ -17,4 +17,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-}  // namespace testing_support
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "tests/support/DayBot.h"
+#include "tools/sim/DayBot.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "board/Placeholders.h"
 #include "screens/ScreenParts.h"
 
-namespace testing_support {
+namespace sim {
 
 namespace {
 
@@ -74,7 +74,7 @@ board::Move chooseMove(const board::KindGrid& kinds, const board::MoveList& move
 
 }  // namespace
 
-DayBot::DayBot(Harness& harness, DayDriver& driver) : harness_(harness), driver_(driver) {
+DayBot::DayBot(HeadlessGame& harness, DayDriver& driver) : harness_(harness), driver_(driver) {
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
         cardNames_[slot] = screens::numberedName("o", slot + 1);
     }
@@ -129,27 +129,27 @@ DayBot::Tally DayBot::playDay(const StepCheck& check) {
 DayBot::Step DayBot::nextStep() {
     const platform::DisplayItem& window = *watched_.popUpWindow;
     if (window.visible() && window.stateName() == "noMoves") {
-        touch("popUpWindow/btn");
+        harness_.touch("popUpWindow/btn");
         return {Action::RenewBoard};
     }
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
         const platform::DisplayItem& card = *watched_.cards[slot];
         if (card.visible() && card.stateName() == "ready") {
-            touch(cardNames_[slot]);
+            harness_.touch(cardNames_[slot]);
             return {Action::Serve, {}, slot};
         }
     }
     const std::string& drink = watched_.drinkCaption->text();
     if (drink == "READY!") {
-        touch("drinkStand");
+        harness_.touch("drinkStand");
         return {Action::SellDrink};
     }
     if (drink.empty()) {
-        touch("drinkStand");
+        harness_.touch("drinkStand");
         return {Action::StartDrink};
     }
     if (harness_.game().treats > 0 && customerAboutToLeave()) {
-        touch("treatStand");
+        harness_.touch("treatStand");
         return {Action::UseTreat};
     }
     const board::Match_3& board = driver_.board();
@@ -166,7 +166,7 @@ DayBot::Step DayBot::nextStep() {
     // Only the clock: the tweens' in-between values are what a frame would show,
     // and nothing looks at them until the next touch (their end values are set as
     // they end). Sampling them at every step cost a fifth of a day's play.
-    harness_.clock.advance(kWaitMs);
+    harness_.input().advance(kWaitMs);
     return {};
 }
 
@@ -176,14 +176,9 @@ bool DayBot::customerAboutToLeave() const {
                        [&](int slot) { return orders.customers[slot].mood <= kTreatMood; });
 }
 
-void DayBot::touch(const std::string& path) {
-    harness_.tweener.sample();  // the screen as the player sees it
-    harness_.touch(path);
-}
-
 void DayBot::make(const board::Move& move) {
-    touch(board::placeholderName(move.first));
-    if (move.isSwap()) touch(board::placeholderName(move.second));
+    harness_.touch(board::placeholderName(move.first));
+    if (move.isSwap()) harness_.touch(board::placeholderName(move.second));
 }
 
 bool DayBot::dayOver() {
@@ -193,16 +188,17 @@ bool DayBot::dayOver() {
 void DayBot::backToDayMenu() {
     driver_.toResultsButtons();
     // Every few days an advert covers the results; the player closes it.
-    if (harness_.game().root().find("houseInterstitial")) touch("houseInterstitial/closeBtn");
+    if (harness_.game().root().find("houseInterstitial"))
+        harness_.touch("houseInterstitial/closeBtn");
     if (harness_.item("resultsWindow/gameOverWindow").visible()) {
         // The career ended: home to the main menu, then PLAY.
-        touch("resultsWindow/gameOverWindow/homeBtn");
+        harness_.touch("resultsWindow/gameOverWindow/homeBtn");
         driver_.toDayMenu();
     } else {
-        touch("resultsWindow/homeBtn");
+        harness_.touch("resultsWindow/homeBtn");
     }
     core::GameMain& game = harness_.game();
     while (game.tweener.isTweening(game.root())) harness_.advance(kWaitMs);
 }
 
-}  // namespace testing_support
+}  // namespace sim
