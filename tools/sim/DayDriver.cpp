@@ -1,5 +1,7 @@
 #include "tools/sim/DayDriver.h"
 
+#include "tools/sim/Invariants.h"
+
 namespace sim {
 
 DayDriver::DayDriver(HeadlessGame& harness) : harness_(harness), game_(harness.startToMenu()) {
@@ -26,10 +28,7 @@ void DayDriver::startPlay() {
 }
 
 bool DayDriver::boardTakesTouches() {
-    const auto& column = board().swappableItems[0];
-    if (column.empty()) return false;
-    return !column[0]->touches(platform::TouchKind::Down).empty() ||
-           !column[0]->touches(platform::TouchKind::Over).empty();
+    return sim::boardTakesTouches(game_);
 }
 
 bool DayDriver::settle(platform::Millis ms) {

@@ -1,0 +1,252 @@
+#include "tools/sim/Monkey.h"
+
+#include <array>
+#include <exception>
+
+#include "core/Settings.h"
+#include "platform/StoreFiles.h"
+#include "platform/StoreText.h"
+
+namespace sim {
+
+namespace {
+
+using platform::DisplayItem;
+
+constexpr double kStageWidth = 480, kStageHeight = 800;
+// How far a swipe's finger moves at each step: about one board cell.
+constexpr double kSwipeStep = 62;
+
+enum class Act { Wait, LongWait, TapButton, TapAnywhere, Swipe, Pause, LoseFocus };
+struct Weighted {
+    Act act;
+    int weight;
+};
+// How often the monkey does what, in parts of the whole.
+constexpr std::array<Weighted, 7> kActs{{
+    {Act::Wait, 30},
+    {Act::LongWait, 2},
+    {Act::TapButton, 45},
+    {Act::TapAnywhere, 12},
+    {Act::Swipe, 10},
+    {Act::Pause, 2},
+    {Act::LoseFocus, 1},
+}};
+// One act in this many quits the game and starts it again from its store.
+constexpr int kRestartOneIn = 4000;
+
+std::optional<nlohmann::json> storedFields(const std::filesystem::path& file) {
+    const auto read = platform::store_files::readStoreFile(file);
+    if (read.outcome != platform::store_files::FileRead::Outcome::Read) return std::nullopt;
+    return platform::parseStoreText(read.bytes);
+}
+
+}  // namespace
+
+Monkey::Monkey(std::filesystem::path folder, std::uint64_t seed, std::pair<int, int> levels)
+    : folder_(std::move(folder)), random_(seed), levels_(levels) {
+    std::filesystem::create_directories(folder_ / "store");
+}
+
+Monkey::~Monkey() = default;
+
+void Monkey::startSession() {
+    const std::uint64_t seed = random_.nextBits();
+    game_ = std::make_unique<HeadlessGame>(seed, folder_ / "store");
+    game_->create();
+    session_ = std::make_unique<SessionFile>(folder_ / "session.replay", *game_,
+                                             core::settings::kStoreName);
+    invariants_ = std::make_unique<Invariants>(*game_);
+    core::GameMain& game = game_->startToMenu();
+    ++tally_.sessions;
+    stuckSince_.reset();
+    resultsShown_ = false;
+    startWindowShown_ = false;
+    if (savedAtQuit_) {
+        // The new session loaded what the last one saved.
+        const nlohmann::json loaded = game.savedFields();
+        for (const auto& [key, value] : savedAtQuit_->items()) {
+            if (loaded.contains(key) && loaded[key] != value) {
+                throw std::runtime_error("the restarted game loaded " + key + " = " +
+                                         loaded[key].dump() + " where the store held " +
+                                         value.dump());
+            }
+        }
+    }
+    if (draw(0, 1) == 0) {
+        // A career some way in: the level is set as a saved game would hold it.
+        game.currentLevel = draw(levels_.first, levels_.second);
+        game.currentXP = 0;
+        game.saveGame();
+    }
+}
+
+void Monkey::endSession() {
+    session_->end();
+    savedAtQuit_ = storedFields(game_->game().so->file());
+    invariants_.reset();
+    session_.reset();
+    game_.reset();
+}
+
+std::optional<Monkey::Failure> Monkey::play(int days,
+                                            const std::function<void(const Tally&)>& progress) {
+    std::string broken;
+    try {
+        if (!game_) startSession();
+        while (tally_.daysStarted < days && broken.empty()) {
+            const int before = tally_.daysStarted;
+            broken = act();
+            if (tally_.daysStarted != before && progress) progress(tally_);
+        }
+    } catch (const std::exception& error) {
+        broken = std::string("the game threw: ") + error.what();
+    }
+    if (broken.empty()) return std::nullopt;
+    Failure failure{broken, game_ ? game_->seed() : 0, {}};
+    if (session_) {
+        session_->end();
+        failure.replay = folder_ / ("failure-" + std::to_string(failure.sessionSeed) + ".replay");
+        std::filesystem::copy_file(session_->path(), failure.replay,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return failure;
+}
+
+std::string Monkey::act() {
+    ++tally_.events;
+    if (draw(1, kRestartOneIn) == 1 || game_->app.quits() > 0) {
+        endSession();
+        startSession();
+        return afterEvent();
+    }
+    int total = 0;
+    for (const Weighted& entry : kActs) total += entry.weight;
+    int pick = draw(1, total);
+    Act chosen = Act::Wait;
+    for (const Weighted& entry : kActs) {
+        if (pick <= entry.weight) {
+            chosen = entry.act;
+            break;
+        }
+        pick -= entry.weight;
+    }
+    platform::SessionInput& input = game_->input();
+    switch (chosen) {
+        case Act::Wait:
+            input.advance(draw(0, 1500));
+            break;
+        case Act::LongWait:
+            input.advance(draw(5000, 20000));
+            break;
+        case Act::TapButton:
+            if (!tapButton()) input.advance(draw(0, 500));
+            break;
+        case Act::TapAnywhere:
+            tapAt(draw(0, static_cast<int>(kStageWidth) - 1) + random_.next(),
+                  draw(0, static_cast<int>(kStageHeight) - 1) + random_.next());
+            break;
+        case Act::Swipe: {
+            double x = draw(0, static_cast<int>(kStageWidth) - 1);
+            double y = draw(0, static_cast<int>(kStageHeight) - 1);
+            input.press(x, y);
+            for (int step = draw(1, 3); step > 0; --step) {
+                x += kSwipeStep * draw(-1, 1);
+                y += kSwipeStep * draw(-1, 1);
+                input.advance(draw(0, 120));
+                input.move(x, y);
+            }
+            input.release();
+            break;
+        }
+        case Act::Pause:
+            if (DisplayItem* pause = game_->game().root().find("pauseBtn");
+                pause && pause->shownOnStage()) {
+                game_->touch("pauseBtn");
+            }
+            break;
+        case Act::LoseFocus:
+            input.loseFocus();
+            input.advance(draw(0, 3000));
+            input.regainFocus();
+            break;
+    }
+    return afterEvent();
+}
+
+void Monkey::tapAt(double x, double y) {
+    game_->input().press(x, y);
+    game_->input().release();
+}
+
+std::vector<DisplayItem*> Monkey::buttonsShown() {
+    std::vector<DisplayItem*> buttons;
+    std::vector<DisplayItem*> open{&game_->game().root()};
+    while (!open.empty()) {
+        DisplayItem* item = open.back();
+        open.pop_back();
+        if (!item->visible()) continue;
+        if (!item->touches(platform::TouchKind::Down).empty() && item->baseWidth() > 0) {
+            buttons.push_back(item);
+        }
+        for (DisplayItem* child : item->activeChildren()) open.push_back(child);
+    }
+    return buttons;
+}
+
+bool Monkey::tapButton() {
+    const std::vector<DisplayItem*> buttons = buttonsShown();
+    if (buttons.empty()) return false;
+    const DisplayItem& button = *buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
+    game_->tweener.sample();
+    const platform::Rect box = button.stageBounds();
+    tapAt(box.x + box.w * random_.next(), box.y + box.h * random_.next());
+    return true;
+}
+
+bool Monkey::inPlay() {
+    core::GameMain& game = game_->game();
+    return game.screen() == "game" && !game.root().get("resultsWindow").visible();
+}
+
+std::string Monkey::afterEvent() {
+    core::GameMain& game = game_->game();
+    tally_.level = std::max(tally_.level, game.currentLevel);
+    const DisplayItem& window = game.root().get("popUpWindow");
+    const bool setUp =
+        game.screen() == "game" && window.visible() && window.stateName() == "bonusBoosts";
+    if (setUp && !startWindowShown_) ++tally_.daysStarted;
+    startWindowShown_ = setUp;
+    const bool results = game.root().get("resultsWindow").visible();
+    if (results && !resultsShown_) ++tally_.daysEnded;
+    resultsShown_ = results;
+
+    std::string broken = invariants_->check();
+    if (!broken.empty()) return broken;
+    if (!inPlay() || boardTakesTouches(game)) {
+        stuckSince_.reset();
+        return {};
+    }
+    if (!stuckSince_) stuckSince_ = game_->clock.now();
+    if (game_->clock.now() - *stuckSince_ < kStuckMs) return {};
+    return rescue();
+}
+
+std::string Monkey::rescue() {
+    const platform::Millis until = game_->clock.now() + kRescueMs;
+    while (game_->clock.now() < until) {
+        tapButton();
+        game_->input().advance(draw(200, 1000));
+        std::string broken = invariants_->check();
+        if (!broken.empty()) return broken;
+        if (!inPlay() || boardTakesTouches(game_->game())) {
+            stuckSince_.reset();
+            return {};
+        }
+    }
+    return "soft lock: 60 s of touches on the buttons shown and the board takes no touches "
+           "while the day goes on (" +
+           game_->game().screen() + " screen)";
+}
+
+}  // namespace sim
