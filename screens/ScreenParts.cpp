@@ -1,14 +1,16 @@
 #include "screens/ScreenParts.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace screens {
 
 std::string numberedName(std::string_view prefix, int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d", number);
-    return std::string(prefix) + digits;
+    // At least two digits, as "%02d" writes them; a day looks up hundreds of these.
+    std::string name(prefix);
+    if (number >= 0 && number < 10) name += '0';
+    name += std::to_string(number);
+    return name;
 }
 
 ButtonRow captionButtons(platform::DisplayItem& parent, const std::vector<std::string>& captions,

@@ -276,6 +276,13 @@ std::vector<Place> namesTheCodeUses() {
 }
 
 // A misspelt name in a layout file must fail here, not end a day with an exception.
+TEST(ItemNames, NumberedNamesHaveAtLeastTwoDigits) {
+    EXPECT_EQ(screens::numberedName("btn", 1), "btn01");
+    EXPECT_EQ(screens::numberedName("btn", 10), "btn10");
+    EXPECT_EQ(screens::numberedName("i", 0), "i00");
+    EXPECT_EQ(screens::numberedName("o", 123), "o123");
+}
+
 TEST(ItemNames, EveryNameTheCodeLooksUpIsInTheLayoutWithItsStates) {
     screens::Layout layout;
     std::string error;
