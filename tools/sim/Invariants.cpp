@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "board/Match_3.h"
+#include "core/Settings.h"
 #include "platform/StoreFiles.h"
 #include "platform/StoreText.h"
 
@@ -44,10 +45,16 @@ bool boardTakesTouches(const core::GameMain& game) {
     return !column.empty() && hasTouchHandlers(*column[0]);
 }
 
-Invariants::Invariants(HeadlessGame& game) : game_(game) {}
+Invariants::Invariants(HeadlessGame& game) : game_(game), storeStamp_(storeStamp()) {}
 
-void Invariants::restarted() {
-    storeStamp_ = {};
+Invariants::FileStamp Invariants::storeStamp() const {
+    struct stat info {};
+    const std::filesystem::path file =
+        game_.saveFolder() / (std::string(core::settings::kStoreName) + ".json");
+    if (::stat(file.c_str(), &info) != 0) return {};
+    return {static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_size)};
 }
 
 std::string Invariants::check() {
@@ -152,14 +159,7 @@ std::string Invariants::checkCards() {
 
 std::string Invariants::checkStore() {
     const core::GameMain& game = game_.game();
-    struct stat info {};
-    FileStamp stamp;
-    if (::stat(game.so->file().c_str(), &info) == 0) {
-        stamp = {
-            static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            static_cast<std::int64_t>(info.st_size)};
-    }
+    const FileStamp stamp = storeStamp();
     if (stamp == storeStamp_) return {};
     storeStamp_ = stamp;
     if (stamp.size < 0) return {};  // nothing saved yet

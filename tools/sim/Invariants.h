@@ -18,12 +18,12 @@ namespace sim {
 // - the store on disk holds the game as it was in memory when it last saved.
 class Invariants {
   public:
+    // Built with the game, before it starts: the store as it is now is what an
+    // earlier session saved.
     explicit Invariants(HeadlessGame& game);
 
     // What is broken now, or empty when every rule holds.
     std::string check();
-    // The game was built again (a restart): the store is read afresh.
-    void restarted();
 
   private:
     std::string checkBoard();
@@ -40,6 +40,7 @@ class Invariants {
         std::int64_t size = -1;
         bool operator==(const FileStamp&) const = default;
     };
+    FileStamp storeStamp() const;
     FileStamp storeStamp_;
 };
 

@@ -1,7 +1,9 @@
 #include "tools/sim/Monkey.h"
 
 #include <array>
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "core/Settings.h"
 #include "platform/StoreFiles.h"
@@ -22,16 +24,30 @@ struct Weighted {
     Act act;
     int weight;
 };
-// How often the monkey does what, in parts of the whole.
+// How often the monkey does what, in parts of the whole: mostly touches and waits, so
+// that it plays most days to their end, now and then a pause or a loss of focus.
 constexpr std::array<Weighted, 7> kActs{{
-    {Act::Wait, 30},
-    {Act::LongWait, 2},
-    {Act::TapButton, 45},
-    {Act::TapAnywhere, 12},
-    {Act::Swipe, 10},
-    {Act::Pause, 2},
-    {Act::LoseFocus, 1},
+    {Act::Wait, 300},
+    {Act::LongWait, 20},
+    {Act::TapButton, 450},
+    {Act::TapAnywhere, 120},
+    {Act::Swipe, 100},
+    {Act::Pause, 5},
+    {Act::LoseFocus, 5},
 }};
+// The buttons that quit the game or wipe it (by caption), and the pause button, which
+// the pause act presses: when the monkey draws one of them it draws again, up to this
+// many times, so that most days are played to their end.
+constexpr std::array<std::string_view, 2> kRareCaptions{"EXIT", "RESET"};
+constexpr std::string_view kPauseButton = "pauseBtn";
+constexpr int kRareButtonTries = 20;
+
+bool isRare(const DisplayItem& button) {
+    if (button.name() == kPauseButton) return true;
+    const DisplayItem* caption = button.find("caption");
+    return caption && std::ranges::find(kRareCaptions, caption->text()) != kRareCaptions.end();
+}
+
 // One act in this many quits the game and starts it again from its store.
 constexpr int kRestartOneIn = 4000;
 
@@ -160,9 +176,9 @@ std::string Monkey::act() {
             break;
         }
         case Act::Pause:
-            if (DisplayItem* pause = game_->game().root().find("pauseBtn");
+            if (DisplayItem* pause = game_->game().root().find(kPauseButton);
                 pause && pause->shownOnStage()) {
-                game_->touch("pauseBtn");
+                game_->touch(std::string(kPauseButton));
             }
             break;
         case Act::LoseFocus:
@@ -197,27 +213,35 @@ std::vector<DisplayItem*> Monkey::buttonsShown() {
 bool Monkey::tapButton() {
     const std::vector<DisplayItem*> buttons = buttonsShown();
     if (buttons.empty()) return false;
-    const DisplayItem& button = *buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
+    const DisplayItem* button = buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
+    // Quitting and wiping the game end what the soak has built up: the monkey picks
+    // those buttons again before it presses them.
+    for (int tries = 0; tries < kRareButtonTries && isRare(*button); ++tries) {
+        button = buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
+    }
     game_->tweener.sample();
-    const platform::Rect box = button.stageBounds();
+    const platform::Rect box = button->stageBounds();
     tapAt(box.x + box.w * random_.next(), box.y + box.h * random_.next());
     return true;
 }
 
 bool Monkey::inPlay() {
-    core::GameMain& game = game_->game();
-    return game.screen() == "game" && !game.root().get("resultsWindow").visible();
+    return game_->screen() == "game" && !shownNow("resultsWindow");
+}
+
+bool Monkey::shownNow(const char* path) {
+    const DisplayItem* item = game_->game().root().find(path);
+    return item && item->visible();
 }
 
 std::string Monkey::afterEvent() {
     core::GameMain& game = game_->game();
     tally_.level = std::max(tally_.level, game.currentLevel);
-    const DisplayItem& window = game.root().get("popUpWindow");
-    const bool setUp =
-        game.screen() == "game" && window.visible() && window.stateName() == "bonusBoosts";
+    const bool setUp = shownNow("popUpWindow") &&
+                       game.root().get("popUpWindow").stateName() == "bonusBoosts";
     if (setUp && !startWindowShown_) ++tally_.daysStarted;
     startWindowShown_ = setUp;
-    const bool results = game.root().get("resultsWindow").visible();
+    const bool results = shownNow("resultsWindow");
     if (results && !resultsShown_) ++tally_.daysEnded;
     resultsShown_ = results;
 

@@ -59,6 +59,8 @@ class Monkey {
     std::string afterEvent();
     std::string rescue();
     bool inPlay();
+    // Whether the item at the path is on the screen showing and visible itself.
+    bool shownNow(const char* path);
     bool tapButton();
     void tapAt(double x, double y);
     std::vector<platform::DisplayItem*> buttonsShown();

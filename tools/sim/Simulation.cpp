@@ -10,6 +10,7 @@
 #include "platform/KeyValueStore.h"
 #include "tools/sim/BalanceReport.h"
 #include "tools/sim/CareerBot.h"
+#include "tools/sim/Invariants.h"
 #include "tools/sim/Monkey.h"
 
 namespace sim {
@@ -185,32 +186,38 @@ int runMonkey(const Options& options, std::ostream& out) {
     return 1;
 }
 
-std::vector<std::string> replaySession(const platform::SessionLog& log,
-                                       const std::filesystem::path& folder) {
+Replayed replaySession(const platform::SessionLog& log, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const std::string& name : platform::storeFileNames(core::settings::kStoreName)) {
         std::filesystem::remove(folder / name);
     }
     platform::restoreStoreFiles(folder, log.store);
     HeadlessGame game(log.seed, folder);
-    game.create().start();
+    game.create();
+    Invariants invariants(game);
+    game.game().start();
     for (const platform::SessionEvent& event : log.events) game.input().deliver(event);
     game.input().advance(log.end() - game.clock.now());
-    return game.sounds();
+    return {game.sounds(), invariants.check()};
 }
 
 int runReplay(const Options& options, std::ostream& out) {
     const platform::SessionLog log =
         platform::readSessionLog(*options.replay, core::settings::kStoreName);
     const auto start = Clock::now();
-    const std::vector<std::string> sounds = replaySession(log, options.out / "store");
+    const Replayed replayed = replaySession(log, options.out / "store");
     std::ofstream list(options.out / "sounds.txt");
-    for (const std::string& sound : sounds) list << sound << '\n';
+    for (const std::string& sound : replayed.sounds) list << sound << '\n';
     out << "replayed " << log.events.size() << " events over " << log.end() / 1000.0
         << " s of play in " << secondsSince(start) << " s; the store is in "
         << (options.out / "store").string() << ", the sounds in "
         << (options.out / "sounds.txt").string() << "\n";
-    return 0;
+    if (replayed.broken.empty()) {
+        out << "at its end every rule holds\n";
+        return 0;
+    }
+    out << "at its end a rule is broken: " << replayed.broken << "\n";
+    return 1;
 }
 
 }  // namespace sim

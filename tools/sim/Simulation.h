@@ -40,8 +40,11 @@ int runMonkey(const Options& options, std::ostream& out);
 int runReplay(const Options& options, std::ostream& out);
 
 // A session played back headless in `folder`: its store is restored there first and
-// holds the session's end state after. Returns the sounds played, in order.
-std::vector<std::string> replaySession(const platform::SessionLog& log,
-                                       const std::filesystem::path& folder);
+// holds the session's end state after.
+struct Replayed {
+    std::vector<std::string> sounds;  // in the order they played
+    std::string broken;               // the first rule broken at the end, if any
+};
+Replayed replaySession(const platform::SessionLog& log, const std::filesystem::path& folder);
 
 }  // namespace sim
