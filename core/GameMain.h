@@ -90,6 +90,9 @@ class GameMain {
     void saveGame();
     // Every saved field as the store keeps it, by key.
     platform::KeyValueStore::Value savedFields() const;
+    // Emitted after every save, with the fields that were saved (whether or not the
+    // store could write them), for whoever watches the store.
+    platform::Signal<const platform::KeyValueStore::Value&> saved;
     void resetGame();
     void updateSaveNotice();
 

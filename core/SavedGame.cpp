@@ -165,11 +165,12 @@ Json GameMain::savedFields() const {
 }
 
 void GameMain::saveGame() {
-    Json fields = savedFields();
-    for (auto& [name, value] : fields.items()) so->set(name, std::move(value));
+    const Json fields = savedFields();
+    for (const auto& [name, value] : fields.items()) so->set(name, value);
     // A failed commit leaves the last saved game in place; the next save tries again.
     so->commit();
     updateSaveNotice();
+    saved.emit(fields);
 }
 
 void GameMain::resetGame() {

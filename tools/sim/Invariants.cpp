@@ -1,12 +1,9 @@
 #include "tools/sim/Invariants.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "board/Match_3.h"
-#include "core/Settings.h"
 #include "platform/StoreFiles.h"
 #include "platform/StoreText.h"
 
@@ -45,16 +42,18 @@ bool boardTakesTouches(const core::GameMain& game) {
     return !column.empty() && hasTouchHandlers(*column[0]);
 }
 
-Invariants::Invariants(HeadlessGame& game) : game_(game), storeStamp_(storeStamp()) {}
+Invariants::Invariants(HeadlessGame& game) : game_(game) {
+    game_.game().saved.attach(
+        {this, [this](const platform::KeyValueStore::Value& fields) { saved(fields); }});
+}
 
-Invariants::FileStamp Invariants::storeStamp() const {
-    struct stat info {};
-    const std::filesystem::path file =
-        game_.saveFolder() / (std::string(core::settings::kStoreName) + ".json");
-    if (::stat(file.c_str(), &info) != 0) return {};
-    return {static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
-            static_cast<std::int64_t>(info.st_size)};
+Invariants::~Invariants() {
+    game_.game().saved.detach(platform::Handler<const platform::KeyValueStore::Value&>(this, {}));
+}
+
+void Invariants::saved(const platform::KeyValueStore::Value& fields) {
+    // A store that could not write keeps its last file, and the save notice says so.
+    if (game_.game().so->problem() == platform::KeyValueStore::Problem::None) unchecked_ = fields;
 }
 
 std::string Invariants::check() {
@@ -158,17 +157,14 @@ std::string Invariants::checkCards() {
 }
 
 std::string Invariants::checkStore() {
-    const core::GameMain& game = game_.game();
-    const FileStamp stamp = storeStamp();
-    if (stamp == storeStamp_) return {};
-    storeStamp_ = stamp;
-    if (stamp.size < 0) return {};  // nothing saved yet
+    if (!unchecked_) return {};
+    const nlohmann::json fields = std::move(*unchecked_);
+    unchecked_.reset();
     const platform::store_files::FileRead read =
-        platform::store_files::readStoreFile(game.so->file());
+        platform::store_files::readStoreFile(game_.game().so->file());
     const std::optional<nlohmann::json> stored = platform::parseStoreText(read.bytes);
     if (!stored) return "the store file does not read";
-    const nlohmann::json memory = game.savedFields();
-    for (const auto& [key, value] : memory.items()) {
+    for (const auto& [key, value] : fields.items()) {
         if (!stored->contains(key) || (*stored)[key] != value) {
             return "the store holds " + key + " = " +
                    (stored->contains(key) ? (*stored)[key].dump() : "nothing") +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/KeyValueStore.h"
@@ -15,12 +15,14 @@ namespace sim {
 //   showing keeps a touch handler;
 // - no stock, cash, coins or count is negative;
 // - every waiting order's card shows, and every shown card's order waits;
-// - the store on disk holds the game as it was in memory when it last saved.
+// - the store on disk holds what the game last saved, as it was in memory then.
 class Invariants {
   public:
-    // Built with the game, before it starts: the store as it is now is what an
-    // earlier session saved.
+    // Built with the game, before it starts; it watches the game's saves.
     explicit Invariants(HeadlessGame& game);
+    ~Invariants();
+    Invariants(const Invariants&) = delete;
+    Invariants& operator=(const Invariants&) = delete;
 
     // What is broken now, or empty when every rule holds.
     std::string check();
@@ -32,16 +34,11 @@ class Invariants {
     std::string checkCards();
     std::string checkStore();
 
+    void saved(const platform::KeyValueStore::Value& fields);
+
     HeadlessGame& game_;
-    // The store file as last read: its inode, time and size, to see a new commit.
-    struct FileStamp {
-        std::uint64_t inode = 0;
-        std::int64_t nanoseconds = 0;
-        std::int64_t size = -1;
-        bool operator==(const FileStamp&) const = default;
-    };
-    FileStamp storeStamp() const;
-    FileStamp storeStamp_;
+    // What the last save wrote, until the store on disk has been read against it.
+    std::optional<platform::KeyValueStore::Value> unchecked_;
 };
 
 // Whether a board item answers a touch now.

@@ -1,13 +1,14 @@
 #include "tools/sim/Monkey.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <string_view>
 
 #include "core/Settings.h"
 #include "platform/StoreFiles.h"
 #include "platform/StoreText.h"
+#include "tools/sim/StartingStore.h"
 
 namespace sim {
 
@@ -57,21 +58,35 @@ std::optional<nlohmann::json> storedFields(const std::filesystem::path& file) {
     return platform::parseStoreText(read.bytes);
 }
 
+std::string storeFileName() {
+    return std::string(core::settings::kStoreName) + ".json";
+}
+
 }  // namespace
 
-Monkey::Monkey(std::filesystem::path folder, std::uint64_t seed, std::pair<int, int> levels)
-    : folder_(std::move(folder)), random_(seed), levels_(levels) {
-    std::filesystem::create_directories(folder_ / "store");
+Monkey::Monkey(std::filesystem::path scratch, std::filesystem::path out, std::uint64_t seed,
+               std::pair<int, int> levels)
+    : scratch_(std::move(scratch)), out_(std::move(out)), random_(seed), levels_(levels) {
+    std::filesystem::create_directories(scratch_ / "store");
+    std::filesystem::create_directories(out_);
 }
 
 Monkey::~Monkey() = default;
 
 void Monkey::startSession() {
     const std::uint64_t seed = random_.nextBits();
-    game_ = std::make_unique<HeadlessGame>(seed, folder_ / "store");
+    const std::filesystem::path store = scratch_ / "store";
+    if (draw(0, 1) == 0) {
+        // A career some way in: the level is set in the store as a saved game holds
+        // it, before the session starts, so that its replay starts there too.
+        prepareStore(store, draw(levels_.first, levels_.second));
+        if (savedAtQuit_) savedAtQuit_ = storedFields(store / storeFileName());
+    }
+    game_ = std::make_unique<HeadlessGame>(seed, store);
     game_->create();
-    session_ = std::make_unique<SessionFile>(folder_ / "session.replay", *game_,
-                                             core::settings::kStoreName);
+    session_ =
+        std::make_unique<platform::SessionFile>(out_ / "session.replay", seed, game_->saveFolder(),
+                                                core::settings::kStoreName, game_->input());
     invariants_ = std::make_unique<Invariants>(*game_);
     core::GameMain& game = game_->startToMenu();
     ++tally_.sessions;
@@ -88,12 +103,6 @@ void Monkey::startSession() {
                                          value.dump());
             }
         }
-    }
-    if (draw(0, 1) == 0) {
-        // A career some way in: the level is set as a saved game would hold it.
-        game.currentLevel = draw(levels_.first, levels_.second);
-        game.currentXP = 0;
-        game.saveGame();
     }
 }
 
@@ -122,7 +131,7 @@ std::optional<Monkey::Failure> Monkey::play(int days,
     Failure failure{broken, game_ ? game_->seed() : 0, {}};
     if (session_) {
         session_->end();
-        failure.replay = folder_ / ("failure-" + std::to_string(failure.sessionSeed) + ".replay");
+        failure.replay = out_ / ("failure-" + std::to_string(failure.sessionSeed) + ".replay");
         std::filesystem::copy_file(session_->path(), failure.replay,
                                    std::filesystem::copy_options::overwrite_existing);
     }
@@ -237,8 +246,8 @@ bool Monkey::shownNow(const char* path) {
 std::string Monkey::afterEvent() {
     core::GameMain& game = game_->game();
     tally_.level = std::max(tally_.level, game.currentLevel);
-    const bool setUp = shownNow("popUpWindow") &&
-                       game.root().get("popUpWindow").stateName() == "bonusBoosts";
+    const bool setUp =
+        shownNow("popUpWindow") && game.root().get("popUpWindow").stateName() == "bonusBoosts";
     if (setUp && !startWindowShown_) ++tally_.daysStarted;
     startWindowShown_ = setUp;
     const bool results = shownNow("resultsWindow");

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "platform/SessionFile.h"
 #include "tools/sim/HeadlessGame.h"
 #include "tools/sim/Invariants.h"
-#include "tools/sim/SessionFile.h"
 
 namespace sim {
 
@@ -41,9 +41,12 @@ class Monkey {
         int level = 1;  // the highest reached
     };
 
-    // Plays in `folder` (its store, and the session files beside it). Each session
-    // starts at a level drawn from `levels`, or goes on from the store.
-    Monkey(std::filesystem::path folder, std::uint64_t seed, std::pair<int, int> levels);
+    // Plays on the store in `scratch`/store and writes each session as it goes into
+    // `out`/session.replay (so a crash leaves its session there); the replay of a
+    // session that broke a rule is kept as `out`/failure-<session seed>.replay. Each session starts
+    // at a level drawn from `levels`, or goes on from the store.
+    Monkey(std::filesystem::path scratch, std::filesystem::path out, std::uint64_t seed,
+           std::pair<int, int> levels);
     ~Monkey();
 
     // Plays until `days` days have started or a rule breaks; `progress` is called
@@ -66,12 +69,12 @@ class Monkey {
     std::vector<platform::DisplayItem*> buttonsShown();
     int draw(int lo, int hi) { return random_.between(lo, hi); }
 
-    std::filesystem::path folder_;
+    std::filesystem::path scratch_, out_;
     platform::Random random_;
     std::pair<int, int> levels_;
     std::unique_ptr<HeadlessGame> game_;
     std::unique_ptr<Invariants> invariants_;
-    std::unique_ptr<SessionFile> session_;
+    std::unique_ptr<platform::SessionFile> session_;
     std::optional<nlohmann::json> savedAtQuit_;  // the store as the last session left it
     Tally tally_;
     std::optional<platform::Millis> stuckSince_;

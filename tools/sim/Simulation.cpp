@@ -7,11 +7,12 @@
 #include <stdexcept>
 
 #include "core/Settings.h"
-#include "platform/KeyValueStore.h"
+#include "platform/TempFolder.h"
 #include "tools/sim/BalanceReport.h"
 #include "tools/sim/CareerBot.h"
 #include "tools/sim/Invariants.h"
 #include "tools/sim/Monkey.h"
+#include "tools/sim/StartingStore.h"
 
 namespace sim {
 
@@ -67,6 +68,16 @@ class Progress {
     Clock::time_point start_ = Clock::now(), drawn_{};
 };
 
+// The games' save folders go in memory where the system has a folder there: every
+// save of a day is synced to disk, and on a disk the syncs took most of the time of
+// a simulated day. Only what the run reports is written into the output folder.
+std::filesystem::path scratchParent() {
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, error)) return memory;
+    return std::filesystem::temp_directory_path();
+}
+
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -120,24 +131,16 @@ Options parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-void prepareStore(const std::filesystem::path& folder, int level) {
-    std::filesystem::create_directories(folder);
-    platform::KeyValueStore store(folder, core::settings::kStoreName);
-    store.set("currentLevel", level);
-    store.set("currentXP", 0);
-    store.set("firstPlay", false);
-    if (!store.commit()) throw std::runtime_error("cannot write the store in " + folder.string());
-}
-
 int runBot(const Options& options, std::ostream& out) {
     std::filesystem::create_directories(options.out);
     BalanceReport report(options.out);
+    const platform::TempFolder scratch(scratchParent());
     Progress progress(options.progress);
     const auto start = Clock::now();
     int days = 0, level = options.level;
     const int careers = options.days > 0 ? 1 : options.careers;
     for (int career = 0; career < careers; ++career) {
-        const std::filesystem::path store = options.out / ("store-" + std::to_string(career));
+        const std::filesystem::path store = scratch.path() / ("store-" + std::to_string(career));
         std::filesystem::remove_all(store);
         prepareStore(store, options.level);
         HeadlessGame game(options.seed + static_cast<std::uint64_t>(career), store);
@@ -166,9 +169,9 @@ int runBot(const Options& options, std::ostream& out) {
 
 int runMonkey(const Options& options, std::ostream& out) {
     out << "monkey soak, seed " << options.seed << "\n" << std::flush;
-    std::filesystem::create_directories(options.out);
-    prepareStore(options.out / "store", options.level);
-    Monkey monkey(options.out, options.seed, {options.level, 99});
+    const platform::TempFolder scratch(scratchParent());
+    prepareStore(scratch.path() / "store", options.level);
+    Monkey monkey(scratch.path(), options.out, options.seed, {options.level, 99});
     Progress progress(options.progress);
     const auto start = Clock::now();
     const auto failure = monkey.play(options.days, [&](const Monkey::Tally& tally) {
@@ -196,9 +199,22 @@ Replayed replaySession(const platform::SessionLog& log, const std::filesystem::p
     game.create();
     Invariants invariants(game);
     game.game().start();
-    for (const platform::SessionEvent& event : log.events) game.input().deliver(event);
+    Replayed replayed;
+    auto check = [&](const std::string& when) {
+        if (!replayed.broken.empty()) return;
+        if (std::string broken = invariants.check(); !broken.empty()) {
+            replayed.broken = broken + " (" + when + ")";
+        }
+    };
+    for (std::size_t i = 0; i < log.events.size(); ++i) {
+        game.input().deliver(log.events[i]);
+        check("after event " + std::to_string(i + 1) + ", at " + std::to_string(log.events[i].at) +
+              " ms");
+    }
     game.input().advance(log.end() - game.clock.now());
-    return {game.sounds(), invariants.check()};
+    check("at the end");
+    replayed.sounds = game.sounds();
+    return replayed;
 }
 
 int runReplay(const Options& options, std::ostream& out) {
@@ -213,10 +229,10 @@ int runReplay(const Options& options, std::ostream& out) {
         << (options.out / "store").string() << ", the sounds in "
         << (options.out / "sounds.txt").string() << "\n";
     if (replayed.broken.empty()) {
-        out << "at its end every rule holds\n";
+        out << "every rule held throughout\n";
         return 0;
     }
-    out << "at its end a rule is broken: " << replayed.broken << "\n";
+    out << "a rule broke: " << replayed.broken << "\n";
     return 1;
 }
 

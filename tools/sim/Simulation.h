@@ -30,10 +30,6 @@ struct Options {
 Options parseOptions(const std::vector<std::string>& args);
 extern const char* const kUsage;
 
-// Writes the level (and that the tutorial was seen) into the store in the folder, as
-// a saved game some way into a career holds them.
-void prepareStore(const std::filesystem::path& folder, int level);
-
 // The runs; each returns the process's exit status and reports on `out`.
 int runBot(const Options& options, std::ostream& out);
 int runMonkey(const Options& options, std::ostream& out);
@@ -43,7 +39,7 @@ int runReplay(const Options& options, std::ostream& out);
 // holds the session's end state after.
 struct Replayed {
     std::vector<std::string> sounds;  // in the order they played
-    std::string broken;               // the first rule broken at the end, if any
+    std::string broken;               // the first rule broken, and when, if any
 };
 Replayed replaySession(const platform::SessionLog& log, const std::filesystem::path& folder);
 
