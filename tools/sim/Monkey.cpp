@@ -127,10 +127,10 @@ std::optional<Monkey::Failure> Monkey::play(int days,
     } catch (const std::exception& error) {
         broken = std::string("the game threw: ") + error.what();
     }
+    if (session_) session_->end();
     if (broken.empty()) return std::nullopt;
     Failure failure{broken, game_ ? game_->seed() : 0, {}};
     if (session_) {
-        session_->end();
         failure.replay = out_ / ("failure-" + std::to_string(failure.sessionSeed) + ".replay");
         std::filesystem::copy_file(session_->path(), failure.replay,
                                    std::filesystem::copy_options::overwrite_existing);

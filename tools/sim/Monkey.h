@@ -50,9 +50,12 @@ class Monkey {
     ~Monkey();
 
     // Plays until `days` days have started or a rule breaks; `progress` is called
-    // after every day.
+    // after every day. The session going on at the end is closed there: its file
+    // is complete and the game stays as the session left it.
     std::optional<Failure> play(int days, const std::function<void(const Tally&)>& progress = {});
     const Tally& tally() const { return tally_; }
+    // The last session's game.
+    HeadlessGame& game() { return *game_; }
 
   private:
     void startSession();

@@ -24,7 +24,8 @@ const char* const kUsage =
     "          to the career's end, and writes the balance report (careers.csv, levels.csv,\n"
     "          summary.txt) into the output folder\n"
     "  monkey  touches anything; every rule is checked after every event. A failure\n"
-    "          prints its seed and writes a replay file into the output folder\n"
+    "          prints its seed and writes a replay file into the output folder (after a\n"
+    "          crash, the session that crashed is there as session.replay)\n"
     "  --replay plays a recorded session back headless, at full speed; the store it ends\n"
     "          with is left in FOLDER/store and its sounds in FOLDER/sounds.txt\n";
 
@@ -168,7 +169,9 @@ int runBot(const Options& options, std::ostream& out) {
 }
 
 int runMonkey(const Options& options, std::ostream& out) {
-    out << "monkey soak, seed " << options.seed << "\n" << std::flush;
+    out << "monkey soak, seed " << options.seed << "; the session going on is written to "
+        << (options.out / "session.replay").string() << "\n"
+        << std::flush;
     const platform::TempFolder scratch(scratchParent());
     prepareStore(scratch.path() / "store", options.level);
     Monkey monkey(scratch.path(), options.out, options.seed, {options.level, 99});
