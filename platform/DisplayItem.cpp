@@ -113,13 +113,6 @@ void DisplayItem::sendToBack() {
     markChanged();
 }
 
-std::vector<std::pair<DisplayItem*, int>> DisplayItem::allChildren() const {
-    std::vector<std::pair<DisplayItem*, int>> out;
-    out.reserve(children_.size());
-    for (const Child& c : children_) out.emplace_back(c.item.get(), c.state);
-    return out;
-}
-
 std::vector<DisplayItem*> DisplayItem::activeChildren() const {
     std::vector<DisplayItem*> out;
     out.reserve(children_.size());

@@ -21,10 +21,7 @@ bool hasTouchHandlers(DisplayItem& item) {
 // The first item under `item`, itself included, that keeps a touch handler.
 DisplayItem* withHandlers(DisplayItem& item) {
     if (hasTouchHandlers(item)) return &item;
-    for (const auto& [child, state] : item.allChildren()) {
-        if (DisplayItem* found = withHandlers(*child)) return found;
-    }
-    return nullptr;
+    return item.firstOfAllChildren([](DisplayItem& child, int) { return withHandlers(child); });
 }
 
 std::string pathOf(const DisplayItem& item) {
@@ -108,14 +105,12 @@ std::string Invariants::checkHandlers() {
     if (game.match->helpTimer.ticked.size() > 1) return "the hint timer has two handlers";
     // The screens are the root's states: one shows, the others must be inert.
     DisplayItem& root = game.root();
-    for (const auto& [child, state] : root.allChildren()) {
-        if (state == 0 || state == root.state()) continue;
-        if (DisplayItem* live = withHandlers(*child)) {
-            return "\"" + pathOf(*live) + "\" keeps a touch handler on a hidden screen (" +
-                   game.screen() + " shows)";
-        }
-    }
-    return {};
+    const DisplayItem* live = root.firstOfAllChildren([&](DisplayItem& child, int state) {
+        return state == 0 || state == root.state() ? nullptr : withHandlers(child);
+    });
+    if (!live) return {};
+    return "\"" + pathOf(*live) + "\" keeps a touch handler on a hidden screen (" + game.screen() +
+           " shows)";
 }
 
 std::string Invariants::checkCounts() {

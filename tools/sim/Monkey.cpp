@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <map>
 #include <string_view>
 
 #include "core/Settings.h"
@@ -219,15 +220,26 @@ std::vector<DisplayItem*> Monkey::buttonsShown() {
     return buttons;
 }
 
-bool Monkey::tapButton() {
-    const std::vector<DisplayItem*> buttons = buttonsShown();
+bool Monkey::tapButton(std::map<const DisplayItem*, int>* tried) {
+    std::vector<DisplayItem*> buttons = buttonsShown();
     if (buttons.empty()) return false;
+    if (tried) {
+        // Only the buttons shown that were pressed least so far.
+        auto count = [&](const DisplayItem* button) {
+            const auto found = tried->find(button);
+            return found == tried->end() ? 0 : found->second;
+        };
+        int least = count(buttons[0]);
+        for (const DisplayItem* button : buttons) least = std::min(least, count(button));
+        std::erase_if(buttons, [&](const DisplayItem* button) { return count(button) > least; });
+    }
     const DisplayItem* button = buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
     // Quitting and wiping the game end what the soak has built up: the monkey picks
     // those buttons again before it presses them.
     for (int tries = 0; tries < kRareButtonTries && isRare(*button); ++tries) {
         button = buttons[draw(0, static_cast<int>(buttons.size()) - 1)];
     }
+    if (tried) ++(*tried)[button];
     game_->tweener.sample();
     const platform::Rect box = button->stageBounds();
     tapAt(box.x + box.w * random_.next(), box.y + box.h * random_.next());
@@ -267,8 +279,10 @@ std::string Monkey::afterEvent() {
 
 std::string Monkey::rescue() {
     const platform::Millis until = game_->clock.now() + kRescueMs;
+    // Every button that shows gets its turn: the least pressed one is pressed next.
+    std::map<const DisplayItem*, int> tried;
     while (game_->clock.now() < until) {
-        tapButton();
+        tapButton(&tried);
         game_->input().advance(draw(200, 1000));
         std::string broken = invariants_->check();
         if (!broken.empty()) return broken;
@@ -277,9 +291,11 @@ std::string Monkey::rescue() {
             return {};
         }
     }
+    std::string shown;
+    for (const DisplayItem* button : buttonsShown()) shown += " " + button->name();
     return "soft lock: 60 s of touches on the buttons shown and the board takes no touches "
            "while the day goes on (" +
-           game_->game().screen() + " screen)";
+           game_->game().screen() + " screen; the buttons shown:" + shown + ")";
 }
 
 }  // namespace sim

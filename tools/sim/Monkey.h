@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,7 +68,9 @@ class Monkey {
     bool inPlay();
     // Whether the item at the path is on the screen showing and visible itself.
     bool shownNow(const char* path);
-    bool tapButton();
+    // Taps a button shown, drawn from all of them, or with `tried` (the presses of
+    // each so far) from those pressed least.
+    bool tapButton(std::map<const platform::DisplayItem*, int>* tried = nullptr);
     void tapAt(double x, double y);
     std::vector<platform::DisplayItem*> buttonsShown();
     int draw(int lo, int hi) { return random_.between(lo, hi); }
