@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,37 @@ std::vector<std::string> fieldsOf(const std::string& line) {
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
     return fields;
+}
+
+TEST(Simulator, TheCommandLineTakesWhatItKnowsAndNamesWhatItDoesNot) {
+    const sim::Options options = sim::parseOptions(
+        {"--player", "monkey", "--seed", "42", "--days", "10", "--level", "30", "--out", "x"});
+    EXPECT_EQ(options.player, sim::Player::Monkey);
+    EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.days, 10);
+    EXPECT_EQ(options.level, 30);
+    EXPECT_EQ(options.out, "x");
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } wrong[] = {
+        {{"--player", "cat"}, "bot or monkey"},
+        {{"--days", "0"}, "--days takes a whole number from 1"},
+        {{"--level", "100"}, "--level takes a whole number from 1 to 99"},
+        {{"--seed", "7x"}, "not \"7x\""},
+        {{"--days", "5", "--careers", "2"}, "do not go together"},
+        {{"--player", "monkey"}, "the monkey needs --days"},
+        {{"--out"}, "--out needs a value"},
+        {{"--fast"}, "unknown option \"--fast\""},
+    };
+    for (const auto& c : wrong) {
+        try {
+            sim::parseOptions(c.args);
+            ADD_FAILURE() << c.says;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+    }
 }
 
 // The bot's days, as crust-sim plays them: each ends, each is a row of the report,
