@@ -258,6 +258,7 @@ bool Monkey::shownNow(const char* path) {
 std::string Monkey::afterEvent() {
     core::GameMain& game = game_->game();
     tally_.level = std::max(tally_.level, game.currentLevel);
+    if (!tally_.screens.contains(game.screen())) tally_.screens.insert(game.screen());
     const bool setUp =
         shownNow("popUpWindow") && game.root().get("popUpWindow").stateName() == "bonusBoosts";
     if (setUp && !startWindowShown_) ++tally_.daysStarted;

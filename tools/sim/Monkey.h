@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class Monkey {
         int daysEnded = 0;  // reached their results
         int sessions = 0;
         int events = 0;
-        int level = 1;  // the highest reached
+        int level = 1;                  // the highest reached
+        std::set<std::string> screens;  // every screen that showed
     };
 
     // Plays on the store in `scratch`/store and writes each session as it goes into

@@ -185,7 +185,10 @@ int runMonkey(const Options& options, std::ostream& out) {
     const double seconds = secondsSince(start);
     out << tally.daysStarted << " days started, " << tally.daysEnded << " ended, " << tally.sessions
         << " sessions, " << tally.events << " acts in " << seconds << " s ("
-        << tally.daysStarted / seconds << " days/s), up to level " << tally.level << "\n";
+        << tally.daysStarted / seconds << " days/s), up to level " << tally.level
+        << "\nscreens seen:";
+    for (const std::string& screen : tally.screens) out << ' ' << screen;
+    out << "\n";
     if (!failure) return 0;
     out << "FAILED (seed " << options.seed << ", session seed " << failure->sessionSeed
         << "): " << failure->what << "\nreplay: " << failure->replay.string() << "\n";
