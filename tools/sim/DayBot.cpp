@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "board/Match_3.h"
-#include "board/Placeholders.h"
 #include "screens/ScreenParts.h"
 
 namespace sim {
@@ -74,19 +73,17 @@ board::Move chooseMove(const board::KindGrid& kinds, const board::MoveList& move
 
 }  // namespace
 
-DayBot::DayBot(HeadlessGame& harness, DayDriver& driver) : harness_(harness), driver_(driver) {
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        cardNames_[slot] = screens::numberedName("o", slot + 1);
-    }
-}
+DayBot::DayBot(HeadlessGame& harness, DayDriver& driver) : harness_(harness), driver_(driver) {}
 
 DayBot::Tally DayBot::playDay(const StepCheck& check) {
     watched_.popUpWindow = &harness_.item("popUpWindow");
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        watched_.cards[slot] = &harness_.item(cardNames_[slot]);
+        watched_.cards[slot] = &harness_.item(screens::numberedName("o", slot + 1));
     }
     watched_.resultsWindow = &harness_.item("resultsWindow");
     watched_.drinkCaption = &harness_.item("drinkStand/textBox");
+    watched_.drinkStand = &harness_.item("drinkStand");
+    watched_.treatStand = &harness_.item("treatStand");
     Tally tally;
     // Touch steps that go nowhere (a card that does not serve, a move that does not
     // take) would never advance the clock: they count against the budget too.
@@ -135,21 +132,21 @@ DayBot::Step DayBot::nextStep() {
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
         const platform::DisplayItem& card = *watched_.cards[slot];
         if (card.visible() && card.stateName() == "ready") {
-            harness_.touch(cardNames_[slot]);
+            harness_.touch(card);
             return {Action::Serve, {}, slot};
         }
     }
     const std::string& drink = watched_.drinkCaption->text();
     if (drink == "READY!") {
-        harness_.touch("drinkStand");
+        harness_.touch(*watched_.drinkStand);
         return {Action::SellDrink};
     }
     if (drink.empty()) {
-        harness_.touch("drinkStand");
+        harness_.touch(*watched_.drinkStand);
         return {Action::StartDrink};
     }
     if (harness_.game().treats > 0 && customerAboutToLeave()) {
-        harness_.touch("treatStand");
+        harness_.touch(*watched_.treatStand);
         return {Action::UseTreat};
     }
     const board::Match_3& board = driver_.board();
@@ -177,8 +174,9 @@ bool DayBot::customerAboutToLeave() const {
 }
 
 void DayBot::make(const board::Move& move) {
-    harness_.touch(board::placeholderName(move.first));
-    if (move.isSwap()) harness_.touch(board::placeholderName(move.second));
+    const auto& cells = harness_.game().itemsPos;
+    harness_.touch(*cells[move.first.column][move.first.row]);
+    if (move.isSwap()) harness_.touch(*cells[move.second.column][move.second.row]);
 }
 
 bool DayBot::dayOver() {

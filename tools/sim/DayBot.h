@@ -63,6 +63,8 @@ class DayBot {
         std::array<platform::DisplayItem*, day::kOrderSlots> cards{};
         platform::DisplayItem* resultsWindow = nullptr;
         platform::DisplayItem* drinkCaption = nullptr;
+        platform::DisplayItem* drinkStand = nullptr;
+        platform::DisplayItem* treatStand = nullptr;
     };
 
     Step nextStep();
@@ -73,7 +75,6 @@ class DayBot {
     HeadlessGame& harness_;
     DayDriver& driver_;
     Watched watched_;
-    std::array<std::string, day::kOrderSlots> cardNames_;
 };
 
 }  // namespace sim

@@ -28,26 +28,30 @@ void HeadlessGame::advance(platform::Millis ms) {
     tweener.sample();
 }
 
-void HeadlessGame::centreOf(const std::string& path, double& x, double& y) {
+void HeadlessGame::centreOf(const platform::DisplayItem& shown, double& x, double& y) {
     tweener.sample();  // where the item is shown now
-    platform::Rect box = item(path).stageBounds();
+    platform::Rect box = shown.stageBounds();
     x = box.x + box.w / 2;
     y = box.y + box.h / 2;
 }
 
 void HeadlessGame::touch(const std::string& path) {
+    touch(item(path));
+}
+
+void HeadlessGame::touch(const platform::DisplayItem& shown) {
     double x, y;
-    centreOf(path, x, y);
+    centreOf(shown, x, y);
     input_->press(x, y);
     input_->release();
 }
 
 void HeadlessGame::swipe(const std::string& from, const std::vector<std::string>& over) {
     double x, y;
-    centreOf(from, x, y);
+    centreOf(item(from), x, y);
     input_->press(x, y);
     for (const auto& path : over) {
-        centreOf(path, x, y);
+        centreOf(item(path), x, y);
         input_->move(x, y);
     }
     input_->release();

@@ -34,6 +34,7 @@ class HeadlessGame {
     // Touches the middle of the item at this path under the root, as a finger
     // would: whatever lies on top there receives the touch.
     void touch(const std::string& path);
+    void touch(const platform::DisplayItem& item);
     // Presses at `from`, slides to each of `over` in turn, and lifts.
     void swipe(const std::string& from, const std::vector<std::string>& over);
     // Runs the clock on and sets the tweens for the new moment.
@@ -53,7 +54,7 @@ class HeadlessGame {
     platform::HeadlessApp app;
 
   private:
-    void centreOf(const std::string& path, double& x, double& y);
+    void centreOf(const platform::DisplayItem& item, double& x, double& y);
 
     std::filesystem::path saveFolder_;
     platform::HeadlessAudio audio_{clock};
