@@ -11,9 +11,14 @@
 #include "tools/sim/Simulation.h"
 
 int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        std::fputs(sim::kUsage, stdout);
+        return 0;
+    }
     sim::Options options;
     try {
-        options = sim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = sim::parseOptions(args);
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "crust-sim: %s\n%s", error.what(), sim::kUsage);
         return 2;

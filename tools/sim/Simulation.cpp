@@ -20,6 +20,7 @@ const char* const kUsage =
     "usage: crust-sim [--player bot|monkey] [--seed N] [--days N | --careers N] [--level N]\n"
     "                 [--out FOLDER] [--quiet]\n"
     "       crust-sim --replay FILE [--out FOLDER]\n"
+    "       crust-sim --help\n"
     "  bot     plays as a good player; without --days it plays whole careers, from --level\n"
     "          to the career's end, and writes the balance report (careers.csv, levels.csv,\n"
     "          summary.txt) into the output folder\n"
