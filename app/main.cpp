@@ -13,10 +13,16 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "core/GameMain.h"
+#include "core/Settings.h"
 #include "platform/Clock.h"
+#include "platform/SessionFile.h"
+#include "platform/SessionInput.h"
+#include "platform/SessionLog.h"
+#include "platform/TempFolder.h"
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -61,14 +67,53 @@ class ClassicLocaleOnThisThread {
     locale_t previous_;
 };
 
-int play() {
+constexpr const char* kUsage =
+    "usage: crust-rush [--record FILE | --replay FILE]\n"
+    "  --record FILE  plays as usual and writes the session (its seed, the saved game it\n"
+    "                 starts from and every touch) into FILE\n"
+    "  --replay FILE  shows a recorded session at real speed, on a copy of its saved\n"
+    "                 game (the player's own is left alone), and stands still at its end\n";
+
+// What the command line asks for: a session recorded, or one played back.
+struct Session {
+    std::optional<std::filesystem::path> record;
+    std::optional<platform::SessionLog> replay;
+};
+
+std::optional<Session> readArguments(int argc, char* argv[]) {
+    Session session;
+    if (argc == 1) return session;
+    if (argc != 3) return std::nullopt;
+    const std::string_view option = argv[1];
+    if (option == "--record") {
+        session.record = argv[2];
+    } else if (option == "--replay") {
+        session.replay = platform::readSessionLog(argv[2], core::settings::kStoreName);
+    } else {
+        return std::nullopt;
+    }
+    return session;
+}
+
+int play(const Session& session) {
     const std::filesystem::path assets = assetFolder();
-    const std::filesystem::path saves = platform::saveFolder("CrustRush", "CrustRush2");
+    // A replay plays on a copy of the store it recorded, in a folder of its own.
+    std::optional<platform::TempFolder> replayFolder;
+    if (session.replay) {
+        replayFolder.emplace();
+        platform::restoreStoreFiles(replayFolder->path(), session.replay->store);
+    }
+    const std::filesystem::path saves =
+        replayFolder ? replayFolder->path() : platform::saveFolder("CrustRush", "CrustRush2");
+    const std::uint64_t seed = session.replay ? session.replay->seed : seedFromTime();
     platform::SdlApp app(assets / "art");
     platform::SdlAudio audio;
     platform::Clock clock;
     platform::Tweener tweener(clock);
     std::optional<core::GameMain> game;
+    std::optional<platform::SessionInput> input;
+    // A record starts with the store as the game found it, before the game starts.
+    std::optional<platform::SessionFile> record;
 
     // The game is built and started, and its first frame's art made, on a thread of
     // its own while the display starts on this one: the opening shows the moment the
@@ -77,7 +122,11 @@ int play() {
     std::jthread builder([&] {
         try {
             ClassicLocaleOnThisThread numbers;
-            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
+            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seed});
+            input.emplace(clock, tweener, game->root(), app);
+            if (session.record) {
+                record.emplace(*session.record, seed, saves, core::settings::kStoreName, *input);
+            }
             game->start();
             tweener.sample();
             app.prepareFirstFrame(game->root());
@@ -88,21 +137,33 @@ int play() {
     app.openWindow();
     builder.join();
     if (failure) std::rethrow_exception(failure);
-    app.run(game->root(), clock, tweener);
+    app.run(game->root(), *input, tweener, session.replay ? &*session.replay : nullptr);
+    if (record) record->end();
     return 0;
 }
 
 }  // namespace
 
-int main(int, char*[]) {
+int main(int argc, char* argv[]) {
 #ifdef __GLIBC__
     // Large blocks (drawings while they are made, bands, textures) come straight from
     // the system and go back to it when freed. Left to itself glibc raises this
     // threshold after the first such free and keeps later ones in its heaps, resident.
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
+    std::optional<Session> session;
     try {
-        return play();
+        session = readArguments(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "crust-rush: %s\n", error.what());
+        return 2;
+    }
+    if (!session) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    try {
+        return play(*session);
     } catch (const std::exception& error) {
         if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Crust Rush 2", error.what(), nullptr) !=
             0) {

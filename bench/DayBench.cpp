@@ -14,26 +14,21 @@
 
 #include <filesystem>
 
+#include "platform/TempFolder.h"
 #include "progress/ResultsRules.h"
-#include "tests/support/DayBot.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayBot.h"
 
 namespace {
 
-using testing_support::DayBot;
-using testing_support::DayDriver;
+using platform::TempFolder;
+using sim::DayBot;
+using sim::DayDriver;
 using testing_support::Harness;
-using testing_support::TempFolder;
-
-std::filesystem::path folderInMemory() {
-    const std::filesystem::path shared = "/dev/shm";
-    std::error_code error;
-    return std::filesystem::is_directory(shared, error) ? shared
-                                                        : std::filesystem::temp_directory_path();
-}
 
 void WholeDayPlayedByTheBot(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    const TempFolder saves(folderInMemory());
+    const TempFolder saves(platform::memoryTempParent());
     Harness harness(7, saves.path());
     DayDriver driver(harness);
     DayBot bot(harness, driver);

@@ -13,8 +13,8 @@
 namespace {
 
 using Json = platform::KeyValueStore::Value;
+using platform::TempFolder;
 using testing_support::Harness;
-using testing_support::TempFolder;
 
 // A player some forty levels in: boosts, drinks and recipes bought, records kept.
 Json midCareer() {

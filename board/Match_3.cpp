@@ -336,6 +336,9 @@ void Match_3::restartHelpTimer() {
 
 void Match_3::activateMoveHelp() {
     stopHelpTimer();
+    // A hint still pulsing (a paused day's, resumed with the timer started again)
+    // ends first: its items would pulse on, no longer listed, and never be put back.
+    stopMoveHelp();
     if (possibleMoves.empty()) return;
     const Move& move =
         possibleMoves[random_.between(0, static_cast<int>(possibleMoves.size()) - 1)];

@@ -88,6 +88,11 @@ class GameMain {
     // Writes every key and commits; when the store cannot save, the save notice says
     // why, on top of every screen, until a save succeeds (core/SaveNotice.cpp).
     void saveGame();
+    // Every saved field as the store keeps it, by key.
+    platform::KeyValueStore::Value savedFields() const;
+    // Emitted after every save, with the fields that were saved (whether or not the
+    // store could write them), for whoever watches the store.
+    platform::Signal<const platform::KeyValueStore::Value&> saved;
     void resetGame();
     void updateSaveNotice();
 

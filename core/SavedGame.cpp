@@ -159,11 +159,19 @@ void GameMain::loadGame() {
     recipesOwned[0].fill(true);
 }
 
+Json GameMain::savedFields() const {
+    Json fields = Json::object();
+    for (const SavedKey& key : savedKeys(*this)) fields[key.name] = key.save(*this);
+    return fields;
+}
+
 void GameMain::saveGame() {
-    for (const SavedKey& key : savedKeys(*this)) so->set(key.name, key.save(*this));
+    const Json fields = savedFields();
+    for (const auto& [name, value] : fields.items()) so->set(name, value);
     // A failed commit leaves the last saved game in place; the next save tries again.
     so->commit();
     updateSaveNotice();
+    saved.emit(fields);
 }
 
 void GameMain::resetGame() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Handler.h"
@@ -75,6 +76,16 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     bool hasChildren() const { return !children_.empty(); }  // present now or not
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
+    // Asks every child, present now or not, with the state it belongs to (0: always
+    // there), back to front, and returns the first answer that is not nullptr (or
+    // nullptr). No list is built, so `ask` must leave this item's children as they are.
+    template <class Ask>
+    DisplayItem* firstOfAllChildren(Ask&& ask) const {
+        for (const Child& c : children_) {
+            if (DisplayItem* answer = ask(*c.item, c.state)) return answer;
+        }
+        return nullptr;
+    }
     // Asks each present child in turn, front to back, and returns the first answer
     // that is not nullptr (or nullptr). No list is built, so `ask` must leave this
     // item's children as they are.

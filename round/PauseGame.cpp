@@ -104,7 +104,12 @@ void GameMain::leaveDay() {
     returnBoosts();
     match->endGame(boardLayer(), true);
     noMovesShowing = false;
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) stopOrderTimer(slot);
+    // The cards go with their orders, a ready card's touch too: left on, it would
+    // serve whatever order comes to that card next.
+    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
+        stopOrderTimer(slot);
+        clearCard(slot);
+    }
     roundCash = 0;
     roundData = {};
 }

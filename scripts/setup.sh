@@ -9,10 +9,15 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa
 )
-# Tools for looking at the game under a virtual display (screenshots, scripted touches).
-if [[ "${1:-}" == "--with-tools" ]]; then
-  packages+=(xvfb xauth imagemagick xdotool sox)
-fi
+# Tools for looking at the game under a virtual display (screenshots, scripted touches),
+# and the plotting library that draws the balance report.
+for option in "$@"; do
+  case "$option" in
+    --with-tools) packages+=(xvfb xauth imagemagick xdotool sox) ;;
+    --with-report) packages+=(python3-matplotlib) ;;
+    *) echo "unknown option: $option (--with-tools, --with-report)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,6 +20,7 @@
 #include "core/Settings.h"
 #include "effects/GlobalFunctions_Tweener.h"
 #include "platform/Clock.h"
+#include "platform/SessionInput.h"
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -89,7 +90,8 @@ int run(int level, bool swipe) {
     core::GameMain game(core::Services{clock, tweener, audio, app, assets, saves, 1});
     game.start();
     clock.callLater(core::settings::kOpeningSequenceMs, [&] { playBoard(game, level, swipe); });
-    app.run(game.root(), clock, tweener);
+    platform::SessionInput input(clock, tweener, game.root(), app);
+    app.run(game.root(), input, tweener);
     return 0;
 }
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/TouchInput.h"
 #include "platform/sdl/SdlPointer.h"
 
 namespace platform {
@@ -117,21 +116,29 @@ bool SdlApp::waitEvent(SDL_Event& event, double timeoutMs) {
     return SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(capped))) == 1;
 }
 
-void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
+void SdlApp::run(DisplayItem& root, SessionInput& input, Tweener& tweener,
+                 const SessionLog* replay) {
+    Clock& clock = input.clock();
     tweener.sample();
     drawNow(root);
-    TouchInput touch(root);
-    SdlPointer pointer(renderer_, touch);
+    SdlPointer pointer(renderer_, input);
+    std::size_t next = 0;  // the replay's next event
     double advancedAt = nowMs();
     double owedMs = 0;  // real time not yet given to the clock, under a millisecond
 
     while (!quitRequested_) {
+        const bool replayOver = replay && clock.now() >= replay->end();
         // Sleep until the next frame is due, or the clock's next event, or an event.
         const bool wantsFrame = redraw_ || tweener.animating() || renderer_.settling();
         double waitMs = -1;
         if (wantsFrame) {
             waitMs = std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
-        } else if (auto due = clock.nextDue()) {
+        } else if (replay && !replayOver) {
+            const Millis replayDue =
+                next < replay->events.size() ? replay->events[next].at : replay->end();
+            const Millis due = std::min(clock.nextDue().value_or(replayDue), replayDue);
+            waitMs = static_cast<double>(std::max<Millis>(0, due - clock.now()));
+        } else if (auto due = clock.nextDue(); due && !replayOver) {
             waitMs = static_cast<double>(std::max<Millis>(0, *due - clock.now()));
         }
         SDL_Event event;
@@ -145,10 +152,22 @@ void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
         advancedAt = now;
         const auto step = static_cast<Millis>(owedMs);
         owedMs -= static_cast<double>(step);
-        clock.advance(step);
+        if (!replay) {
+            input.advance(step);
+        } else if (!replayOver) {
+            // The recorded events due by now, each at its own millisecond, then the
+            // clock on to now; a finished replay stands still.
+            const Millis until = std::min(clock.now() + step, replay->end());
+            for (; next < replay->events.size() && replay->events[next].at <= until; ++next) {
+                input.deliver(replay->events[next]);
+            }
+            input.advance(until - clock.now());
+        }
 
-        if (woken) handle(event, pointer);
-        while (!quitRequested_ && SDL_PollEvent(&event)) handle(event, pointer);
+        // The player's touches and focus reach the game only when it is not replaying.
+        SdlPointer* live = replay ? nullptr : &pointer;
+        if (woken) handle(event, input, live);
+        while (!quitRequested_ && SDL_PollEvent(&event)) handle(event, input, live);
 
         tweener.sample();
         if (root.takeChanged() || tweener.animating() || renderer_.settling()) redraw_ = true;
@@ -156,15 +175,14 @@ void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
     }
 }
 
-void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
+void SdlApp::handle(const SDL_Event& event, SessionInput& input, SdlPointer* pointer) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             quit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            pointer.cancel();
-            lostFocus.emit();
+            loseFocus(input, pointer);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -172,8 +190,10 @@ void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
                     quit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    pointer.cancel();
-                    lostFocus.emit();
+                    loseFocus(input, pointer);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (pointer) input.regainFocus();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -194,9 +214,15 @@ void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
             redraw_ = true;
             break;
         default:
-            pointer.handle(event);
+            if (pointer) pointer->handle(event);
             break;
     }
+}
+
+void SdlApp::loseFocus(SessionInput& input, SdlPointer* pointer) {
+    if (!pointer) return;
+    pointer->cancel();
+    input.loseFocus();
 }
 
 }  // namespace platform

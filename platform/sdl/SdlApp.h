@@ -10,6 +10,8 @@
 #include "platform/AppServices.h"
 #include "platform/Clock.h"
 #include "platform/DisplayItem.h"
+#include "platform/SessionInput.h"
+#include "platform/SessionLog.h"
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -39,8 +41,12 @@ class SdlApp : public AppServices {
     // size, on any thread, so they are ready when the window is.
     void prepareFirstFrame(const DisplayItem& root);
     // Draws the first frame at once, then runs until quit() or the window closes. The
-    // window is open and prepareFirstFrame, if it ran, is done.
-    void run(DisplayItem& root, Clock& clock, Tweener& tweener);
+    // window is open and prepareFirstFrame, if it ran, is done. Time and the player's
+    // input reach the game through `input`. With `replay` the window plays that
+    // session's events at their times instead, at real speed, takes no input of its
+    // own, and once the session is over stands still on its last moment.
+    void run(DisplayItem& root, SessionInput& input, Tweener& tweener,
+             const SessionLog* replay = nullptr);
 
   private:
     // SDL's video subsystem, started first and quit last.
@@ -58,7 +64,9 @@ class SdlApp : public AppServices {
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    void handle(const SDL_Event& event, SdlPointer& pointer);
+    // One event; the pointer is missing while a replay plays.
+    void handle(const SDL_Event& event, SessionInput& input, SdlPointer* pointer);
+    void loseFocus(SessionInput& input, SdlPointer* pointer);
 
     std::optional<VideoSession> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;

@@ -179,6 +179,29 @@ TEST(Hint, ATouchEndsItAndPutsThePulsingItemsBackExactly) {
     EXPECT_EQ(board.board().activeSwap.count, 1);  // the touch itself still counts
 }
 
+// A day resumed from the pause window lets its frozen hint run on and starts the
+// hint's timer again: the next hint ends the one before it.
+TEST(Hint, ANewHintPutsTheItemsOfTheOneBeforeBack) {
+    Harness harness;
+    BoardController board(harness);
+    board.begin(firstBoard());
+    board.advance(kHintMs + 500);
+    ASSERT_EQ(board.pulses.size(), 1u);
+    const std::vector<Cell> first = board.board().pulsingItems;
+    board.board().startHelpTimer();
+    board.advance(kHintMs);
+    ASSERT_EQ(board.pulses.size(), 2u);
+    const std::vector<Cell>& second = board.board().pulsingItems;
+    for (Cell cell : first) {
+        if (std::ranges::find(second, cell) != second.end()) continue;
+        platform::DisplayItem& item = board.itemAt(cell);
+        EXPECT_FALSE(harness.tweener.isTweening(item));
+        EXPECT_EQ(item.scaleX(), board.board().scale);
+        EXPECT_EQ(item.x(), board.board().pos[cell.column][cell.row].x);
+        EXPECT_EQ(item.y(), board.board().pos[cell.column][cell.row].y);
+    }
+}
+
 TEST(EndGame, InTheMiddleOfAFallStopsEverythingAndNoCheckRunsAfterIt) {
     Harness harness;
     BoardController board(harness);

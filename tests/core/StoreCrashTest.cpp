@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/KeyValueStore.h"
-#include "tests/support/TempFolder.h"
+#include "platform/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -59,7 +59,7 @@ void send(int report, std::int64_t message) {
 }
 
 TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
-    testing_support::TempFolder folder;
+    platform::TempFolder folder;
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> lifeUs(0, kLongestLifeUs);
     // The last commit known to be complete: the last one reported, or the one
@@ -106,7 +106,7 @@ TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
 // A second process on the same store reads it but never writes it, for as long as the
 // first lives; once the first has ended, the next process writes as usual.
 TEST(StoreCrashTest, WhileOneProcessHoldsTheStoreAnotherNeverWritesIt) {
-    testing_support::TempFolder folder;
+    platform::TempFolder folder;
     {
         KeyValueStore store(folder.path(), kStoreName);
         store.set("n", 1);

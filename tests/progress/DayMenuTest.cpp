@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "ads/Android_AdMob.h"
-#include "tests/support/DayDriver.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayDriver.h"
 
 namespace {
 
-using testing_support::DayDriver;
+using sim::DayDriver;
 using testing_support::Harness;
 
 TEST(DayMenu, ANewGameShowsItsNumbersAndItsFirstStartOpensTheTutorialOnce) {

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "progress/ResultsRules.h"
-#include "tests/support/DayBot.h"
+#include "tests/support/Harness.h"
 #include "tests/support/SavedGameFiles.h"
+#include "tools/sim/DayBot.h"
 
 namespace {
 
-using testing_support::DayBot;
-using testing_support::DayDriver;
+using sim::DayBot;
+using sim::DayDriver;
 using testing_support::Harness;
 
 TEST(DaysInARow, EachDayIsCreditedStoredAndCountedInTheCareerTotals) {

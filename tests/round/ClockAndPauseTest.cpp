@@ -160,6 +160,16 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
     d.h.advance(15000);  // every slot has a customer
     d.match({{C, 3}});
     ASSERT_GT(d.game.roundCash, 0);
+    // The oldest customer's pizza is made: its card waits, ready, for a touch.
+    const int readySlot = d.game.orders.arrivals.front();
+    std::vector<std::pair<int, int>> needed;
+    for (int kind = 0; kind < static_cast<int>(d.game.orders.needs[readySlot].size()); ++kind) {
+        if (const int count = d.game.orders.needs[readySlot][kind]; count > 0) {
+            needed.emplace_back(kind + 1, count);
+        }
+    }
+    d.match(needed);
+    ASSERT_TRUE(d.game.orders.ready[readySlot]);
     std::vector<platform::ItemPtr> boardItems;
     for (const auto& column : d.game.match->swappableItems) {
         boardItems.insert(boardItems.end(), column.begin(), column.end());
@@ -190,6 +200,13 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
     d.h.advance(1000);
     EXPECT_EQ(d.h.text("timeBox"), "0:44");
     EXPECT_EQ(d.game.roundCash, 0);
+    // The card that was ready took its order's touch with it: the new order on it
+    // is not served by a touch.
+    d.h.advance(15000);
+    ASSERT_TRUE(d.cardShown(readySlot));
+    ASSERT_FALSE(d.game.orders.ready[readySlot]);
+    d.h.touch(PlayedDay::card(readySlot));
+    EXPECT_EQ(d.game.roundData[day::kOrdersServed], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromThePauseWindow, LeavingADay,

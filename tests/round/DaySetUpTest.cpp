@@ -58,7 +58,7 @@ TEST(StartOfDayWindow, ShowsTheDaysNumbersAndNothingRunsUntilPlayBegins) {
     d.h.advance(60000);
     d.h.touch("popUpWindow/btn");
     EXPECT_FALSE(window.visible());
-    d.h.advance(testing_support::DayDriver::kCountdownMs - 1);
+    d.h.advance(sim::DayDriver::kCountdownMs - 1);
     EXPECT_EQ(d.h.text("timeBox"), "0:45");
     EXPECT_FALSE(d.game.gameTimer->running());
     for (int slot = 0; slot < 4; ++slot) EXPECT_FALSE(d.cardShown(slot)) << slot;

@@ -9,8 +9,9 @@
 
 #include "platform/TouchInput.h"
 #include "screens/ScreenParts.h"
-#include "tests/support/DayDriver.h"
+#include "tests/support/Harness.h"
 #include "tests/support/ScriptedDraws.h"
+#include "tools/sim/DayDriver.h"
 
 namespace testing_support {
 
@@ -30,7 +31,7 @@ enum DayRecipe {
 // the real buttons, whose day's draws a test scripts from any moment on.
 struct PlayedDay {
     Harness h;
-    DayDriver driver{h};
+    sim::DayDriver driver{h};
     core::GameMain& game = driver.game();
 
     PlayedDay() { driver.toDayMenu(); }

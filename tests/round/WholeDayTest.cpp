@@ -14,12 +14,13 @@
 
 #include "board/Match_3.h"
 #include "round/DayState.h"
-#include "tests/support/DayBot.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayBot.h"
 
 namespace {
 
-using testing_support::DayBot;
-using testing_support::DayDriver;
+using sim::DayBot;
+using sim::DayDriver;
 using testing_support::Harness;
 
 constexpr double kMoneyTolerance = 1e-6;  // money compared to well below a cent

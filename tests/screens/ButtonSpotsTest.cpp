@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/TouchInput.h"
-#include "tests/support/DayDriver.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayDriver.h"
 
 namespace {
 
 using platform::DisplayItem;
-using testing_support::DayDriver;
+using sim::DayDriver;
 using testing_support::Harness;
 
 // A screen, or a window of the game screen, as a player reaches it from the main menu

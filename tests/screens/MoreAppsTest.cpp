@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/TempFolder.h"
 #include "screens/AppCatalogue.h"
 #include "screens/GooglePlay_AppLinks.h"
 #include "screens/Layout.h"
 #include "tests/support/Harness.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
+using platform::TempFolder;
 using testing_support::Harness;
-using testing_support::TempFolder;
 
 constexpr const char* kStorePrefix = "https://play.google.com/store/apps/details?id=com.crustrush.";
 

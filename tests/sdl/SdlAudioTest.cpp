@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ class DiskAudio : public ::testing::Test {
     std::vector<std::int16_t> mixed() const { return readSamples(file_); }
 
   private:
-    testing_support::TempFolder folder_;
+    platform::TempFolder folder_;
     const std::filesystem::path file_ = folder_.path() / "mix.raw";
     ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
     ScopedEnv output_{"SDL_DISKAUDIOFILE", file_.string()};

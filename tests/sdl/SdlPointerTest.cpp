@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/headless/HeadlessApp.h"
 #include "tests/sdl/OffscreenRenderer.h"
 
 namespace {
@@ -59,7 +60,10 @@ class SdlPointerTest : public ::testing::Test {
     platform::SdlRenderer renderer{out.renderer(), {}};
     platform::ItemPtr root = DisplayItem::create("stage");
     platform::ItemPtr button = DisplayItem::create("button");
-    platform::TouchInput touch{*root};
+    platform::Clock clock;
+    platform::Tweener tweener{clock};
+    platform::HeadlessApp app;
+    platform::SessionInput touch{clock, tweener, *root, app};
     platform::SdlPointer pointer{renderer, touch};
     std::vector<std::pair<double, double>> downs;
 };
@@ -69,9 +73,9 @@ TEST_F(SdlPointerTest, AMouseClickPressesWhereItLands) {
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_NEAR(downs[0].first, 150, 2);
     EXPECT_NEAR(downs[0].second, 120, 2);
-    EXPECT_TRUE(touch.pressed());
+    EXPECT_TRUE(touch.touches().pressed());
     mouse(SDL_MOUSEBUTTONUP, outX(150), outY(120));
-    EXPECT_FALSE(touch.pressed());
+    EXPECT_FALSE(touch.touches().pressed());
 }
 
 TEST_F(SdlPointerTest, AFingerTapArrivesOnceThoughSdlCopiesItAsAMouseClick) {
@@ -81,7 +85,7 @@ TEST_F(SdlPointerTest, AFingerTapArrivesOnceThoughSdlCopiesItAsAMouseClick) {
     EXPECT_EQ(downs.size(), 1u);
     finger(SDL_FINGERUP, 0.5f, 0.15f);
     mouse(SDL_MOUSEBUTTONUP, outX(150), outY(120), SDL_TOUCH_MOUSEID);
-    EXPECT_FALSE(touch.pressed());
+    EXPECT_FALSE(touch.touches().pressed());
 
     // And a mouse click that SDL copies as a finger.
     mouse(SDL_MOUSEBUTTONDOWN, outX(150), outY(120));

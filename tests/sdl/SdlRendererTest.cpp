@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/TempFolder.h"
 #include "tests/sdl/OffscreenRenderer.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const std::filesystem::path kGameArt = std::filesystem::path(CRUST_RUSH_ASSET_DI
 
 // An art folder holding one drawing, "square": an opaque red square.
 struct SquareArt {
-    testing_support::TempFolder folder;
+    platform::TempFolder folder;
     SquareArt() {
         std::ofstream(folder.path() / "square.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"

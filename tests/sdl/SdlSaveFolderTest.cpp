@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/TempFolder.h"
 #include "tests/support/FilePermissions.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class DataFolder {
 // A data folder that cannot be written gives the save folder all the same, unmade, so
 // that the game starts and its saves make the folder once they can.
 TEST(SdlSaveFolder, IsTheDataFoldersEvenWhenItCannotBeMade) {
-    testing_support::TempFolder data;
+    platform::TempFolder data;
     DataFolder named(data.path());
     EXPECT_TRUE(fs::equivalent(platform::saveFolder("Org", "App"), data.path() / "Org" / "App"));
 

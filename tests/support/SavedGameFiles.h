@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/GameMain.h"
+#include "platform/TempFolder.h"
 #include "tests/support/Harness.h"
-#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -43,7 +43,7 @@ class SavedGame {
     Json stored() const;
 
   private:
-    TempFolder temp_;
+    platform::TempFolder temp_;
     std::unique_ptr<Harness> harness_;
 };
 

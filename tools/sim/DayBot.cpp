@@ -1,13 +1,12 @@
-#include "tests/support/DayBot.h"
+#include "tools/sim/DayBot.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "board/Match_3.h"
-#include "board/Placeholders.h"
 #include "screens/ScreenParts.h"
 
-namespace testing_support {
+namespace sim {
 
 namespace {
 
@@ -74,19 +73,17 @@ board::Move chooseMove(const board::KindGrid& kinds, const board::MoveList& move
 
 }  // namespace
 
-DayBot::DayBot(Harness& harness, DayDriver& driver) : harness_(harness), driver_(driver) {
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        cardNames_[slot] = screens::numberedName("o", slot + 1);
-    }
-}
+DayBot::DayBot(HeadlessGame& harness, DayDriver& driver) : harness_(harness), driver_(driver) {}
 
 DayBot::Tally DayBot::playDay(const StepCheck& check) {
     watched_.popUpWindow = &harness_.item("popUpWindow");
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        watched_.cards[slot] = &harness_.item(cardNames_[slot]);
+        watched_.cards[slot] = &harness_.item(screens::numberedName("o", slot + 1));
     }
     watched_.resultsWindow = &harness_.item("resultsWindow");
     watched_.drinkCaption = &harness_.item("drinkStand/textBox");
+    watched_.drinkStand = &harness_.item("drinkStand");
+    watched_.treatStand = &harness_.item("treatStand");
     Tally tally;
     // Touch steps that go nowhere (a card that does not serve, a move that does not
     // take) would never advance the clock: they count against the budget too.
@@ -129,27 +126,27 @@ DayBot::Tally DayBot::playDay(const StepCheck& check) {
 DayBot::Step DayBot::nextStep() {
     const platform::DisplayItem& window = *watched_.popUpWindow;
     if (window.visible() && window.stateName() == "noMoves") {
-        touch("popUpWindow/btn");
+        harness_.touch("popUpWindow/btn");
         return {Action::RenewBoard};
     }
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
         const platform::DisplayItem& card = *watched_.cards[slot];
         if (card.visible() && card.stateName() == "ready") {
-            touch(cardNames_[slot]);
+            harness_.touch(card);
             return {Action::Serve, {}, slot};
         }
     }
     const std::string& drink = watched_.drinkCaption->text();
     if (drink == "READY!") {
-        touch("drinkStand");
+        harness_.touch(*watched_.drinkStand);
         return {Action::SellDrink};
     }
     if (drink.empty()) {
-        touch("drinkStand");
+        harness_.touch(*watched_.drinkStand);
         return {Action::StartDrink};
     }
     if (harness_.game().treats > 0 && customerAboutToLeave()) {
-        touch("treatStand");
+        harness_.touch(*watched_.treatStand);
         return {Action::UseTreat};
     }
     const board::Match_3& board = driver_.board();
@@ -166,7 +163,7 @@ DayBot::Step DayBot::nextStep() {
     // Only the clock: the tweens' in-between values are what a frame would show,
     // and nothing looks at them until the next touch (their end values are set as
     // they end). Sampling them at every step cost a fifth of a day's play.
-    harness_.clock.advance(kWaitMs);
+    harness_.input().advance(kWaitMs);
     return {};
 }
 
@@ -176,14 +173,10 @@ bool DayBot::customerAboutToLeave() const {
                        [&](int slot) { return orders.customers[slot].mood <= kTreatMood; });
 }
 
-void DayBot::touch(const std::string& path) {
-    harness_.tweener.sample();  // the screen as the player sees it
-    harness_.touch(path);
-}
-
 void DayBot::make(const board::Move& move) {
-    touch(board::placeholderName(move.first));
-    if (move.isSwap()) touch(board::placeholderName(move.second));
+    const auto& cells = harness_.game().itemsPos;
+    harness_.touch(*cells[move.first.column][move.first.row]);
+    if (move.isSwap()) harness_.touch(*cells[move.second.column][move.second.row]);
 }
 
 bool DayBot::dayOver() {
@@ -193,16 +186,17 @@ bool DayBot::dayOver() {
 void DayBot::backToDayMenu() {
     driver_.toResultsButtons();
     // Every few days an advert covers the results; the player closes it.
-    if (harness_.game().root().find("houseInterstitial")) touch("houseInterstitial/closeBtn");
+    if (harness_.game().root().find("houseInterstitial"))
+        harness_.touch("houseInterstitial/closeBtn");
     if (harness_.item("resultsWindow/gameOverWindow").visible()) {
         // The career ended: home to the main menu, then PLAY.
-        touch("resultsWindow/gameOverWindow/homeBtn");
+        harness_.touch("resultsWindow/gameOverWindow/homeBtn");
         driver_.toDayMenu();
     } else {
-        touch("resultsWindow/homeBtn");
+        harness_.touch("resultsWindow/homeBtn");
     }
     core::GameMain& game = harness_.game();
     while (game.tweener.isTweening(game.root())) harness_.advance(kWaitMs);
 }
 
-}  // namespace testing_support
+}  // namespace sim

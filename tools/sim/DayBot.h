@@ -6,10 +6,10 @@
 
 #include "board/BoardRules.h"
 #include "round/DayState.h"
-#include "tests/support/DayDriver.h"
-#include "tests/support/Harness.h"
+#include "tools/sim/DayDriver.h"
+#include "tools/sim/HeadlessGame.h"
 
-namespace testing_support {
+namespace sim {
 
 // A simple player of whole days, through the real touches: it renews the board when
 // the no-moves window asks, serves every ready order, sells a ready drink and starts
@@ -44,7 +44,7 @@ class DayBot {
         int drinksSold = 0;
     };
 
-    DayBot(Harness& harness, DayDriver& driver);
+    DayBot(HeadlessGame& harness, DayDriver& driver);
 
     // Plays the started day until its results show, calling `check` after every step.
     // Gives up (ended false) when the day does not end within far more virtual time
@@ -63,18 +63,18 @@ class DayBot {
         std::array<platform::DisplayItem*, day::kOrderSlots> cards{};
         platform::DisplayItem* resultsWindow = nullptr;
         platform::DisplayItem* drinkCaption = nullptr;
+        platform::DisplayItem* drinkStand = nullptr;
+        platform::DisplayItem* treatStand = nullptr;
     };
 
     Step nextStep();
     // Whether a waiting customer is about to run out of patience.
     bool customerAboutToLeave() const;
-    void touch(const std::string& path);
     void make(const board::Move& move);
 
-    Harness& harness_;
+    HeadlessGame& harness_;
     DayDriver& driver_;
     Watched watched_;
-    std::array<std::string, day::kOrderSlots> cardNames_;
 };
 
-}  // namespace testing_support
+}  // namespace sim

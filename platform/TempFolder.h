@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <string>
 
-namespace testing_support {
+namespace platform {
 
 // A fresh folder under the system's temp folder (or under `parent`), removed with
 // everything in it when the object goes.
 class TempFolder {
   public:
-    explicit TempFolder(
-        const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+    TempFolder();
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -20,4 +20,9 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+// Where scratch folders go when what runs in them saves often and the syncs to a disk
+// would cost more than the work (simulated days): the system's folder in memory if
+// it has one, else its temp folder.
+std::filesystem::path memoryTempParent();
+
+}  // namespace platform

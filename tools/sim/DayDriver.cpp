@@ -1,8 +1,10 @@
-#include "tests/support/DayDriver.h"
+#include "tools/sim/DayDriver.h"
 
-namespace testing_support {
+#include "tools/sim/Invariants.h"
 
-DayDriver::DayDriver(Harness& harness) : harness_(harness), game_(harness.startToMenu()) {
+namespace sim {
+
+DayDriver::DayDriver(HeadlessGame& harness) : harness_(harness), game_(harness.startToMenu()) {
     game_.firstPlay = false;
     waitForScreenFade();
 }
@@ -26,10 +28,7 @@ void DayDriver::startPlay() {
 }
 
 bool DayDriver::boardTakesTouches() {
-    const auto& column = board().swappableItems[0];
-    if (column.empty()) return false;
-    return !column[0]->touches(platform::TouchKind::Down).empty() ||
-           !column[0]->touches(platform::TouchKind::Over).empty();
+    return sim::boardTakesTouches(game_);
 }
 
 bool DayDriver::settle(platform::Millis ms) {
@@ -52,4 +51,4 @@ bool DayDriver::toResultsButtons(platform::Millis ms) {
     return resultsButtonsShown();
 }
 
-}  // namespace testing_support
+}  // namespace sim

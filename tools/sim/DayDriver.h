@@ -1,9 +1,9 @@
 #pragma once
 
 #include "board/Match_3.h"
-#include "tests/support/Harness.h"
+#include "tools/sim/HeadlessGame.h"
 
-namespace testing_support {
+namespace sim {
 
 // Takes a started game into a day as the player does, through the real buttons:
 // PLAY on the main menu, START on the day menu, the start-of-day window's START and
@@ -12,7 +12,7 @@ class DayDriver {
   public:
     static constexpr platform::Millis kCountdownMs = 4000;
 
-    explicit DayDriver(Harness& harness);
+    explicit DayDriver(HeadlessGame& harness);
 
     // Main menu to the day menu.
     void toDayMenu();
@@ -43,8 +43,8 @@ class DayDriver {
   private:
     void waitForScreenFade();
 
-    Harness& harness_;
+    HeadlessGame& harness_;
     core::GameMain& game_;
 };
 
-}  // namespace testing_support
+}  // namespace sim
