@@ -7,7 +7,7 @@
 namespace platform {
 
 // What the game asks of the app around it: ending the app, opening an address
-// in the system browser, and the event that tells that the app lost focus (the
+// in the system browser, keeping the saved game, and the event that tells that the app lost focus (the
 // window lost focus, or a phone sent the app to the background).
 class AppServices {
   public:
@@ -15,6 +15,10 @@ class AppServices {
     virtual void quit() = 0;
     // Opens an http or https address; anything else is refused (returns false).
     virtual bool openUrl(const std::string& address) = 0;
+    // Called after each successful commit of the saved game: makes it last where a
+    // commit alone does not (a browser page copies its files to the browser's own
+    // storage). On a disk the commit has done it already.
+    virtual void keepSaves() {}
 
     Signal<> lostFocus;
 };

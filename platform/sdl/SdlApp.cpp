@@ -89,12 +89,29 @@ void SdlApp::openWindow() {
 }
 
 void SdlApp::prepareFirstFrame(const DisplayItem& root) {
-    // The window opens at the stage's size wherever the screen has room for it.
-    renderer_.prepareAhead(root, static_cast<int>(SdlRenderer::kStageWidth),
-                           static_cast<int>(SdlRenderer::kStageHeight));
+    // For the window's output if it is open already, else for the stage's size, at
+    // which the window opens wherever the screen has room for it.
+    int w = static_cast<int>(SdlRenderer::kStageWidth);
+    int h = static_cast<int>(SdlRenderer::kStageHeight);
+    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    renderer_.prepareAhead(root, w, h);
 }
 
-SdlApp::~SdlApp() = default;
+struct SdlApp::Loop {
+    Loop(DisplayItem& r, Clock& c, Tweener& t, SdlRenderer& renderer)
+        : root(r), clock(c), tweener(t), touch(r), pointer(renderer, touch) {}
+    DisplayItem& root;
+    Clock& clock;
+    Tweener& tweener;
+    TouchInput touch;
+    SdlPointer pointer;
+    double advancedAt = nowMs();
+    double owedMs = 0;  // real time not yet given to the clock, under a millisecond
+};
+
+SdlApp::~SdlApp() {
+    if (loop_) SDL_SetEventFilter(nullptr, nullptr);
+}
 
 bool SdlApp::openUrl(const std::string& address) {
     return isOpenableUrl(address) && SDL_OpenURL(address.c_str()) == 0;
@@ -120,43 +137,94 @@ bool SdlApp::waitEvent(SDL_Event& event, double timeoutMs) {
 void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
     tweener.sample();
     drawNow(root);
-    TouchInput touch(root);
-    SdlPointer pointer(renderer_, touch);
-    double advancedAt = nowMs();
-    double owedMs = 0;  // real time not yet given to the clock, under a millisecond
-
+    loop_ = std::make_unique<Loop>(root, clock, tweener, renderer_);
     while (!quitRequested_) {
         // Sleep until the next frame is due, or the clock's next event, or an event.
-        const bool wantsFrame = redraw_ || tweener.animating() || renderer_.settling();
-        double waitMs = -1;
-        if (wantsFrame) {
-            waitMs = std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
-        } else if (auto due = clock.nextDue()) {
-            waitMs = static_cast<double>(std::max<Millis>(0, *due - clock.now()));
-        }
+        const double waitMs = idleMs();
         SDL_Event event;
         const bool woken = waitEvent(event, waitMs);
-
-        // Time first, so that what the events start starts now.
-        const double now = nowMs();
-        const double allowed =
-            waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs;
-        owedMs += std::min(now - advancedAt, allowed);
-        advancedAt = now;
-        const auto step = static_cast<Millis>(owedMs);
-        owedMs -= static_cast<double>(step);
-        clock.advance(step);
-
-        if (woken) handle(event, pointer);
-        while (!quitRequested_ && SDL_PollEvent(&event)) handle(event, pointer);
-
-        tweener.sample();
-        if (root.takeChanged() || tweener.animating() || renderer_.settling()) redraw_ = true;
-        if (redraw_ && nowMs() >= lastFrameMs_ + kFrameMs) drawNow(root);
+        step(woken ? &event : nullptr,
+             waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs, kFrameMs);
     }
 }
 
-void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
+void SdlApp::begin(DisplayItem& root, Clock& clock, Tweener& tweener) {
+    tweener.sample();
+    drawNow(root);
+    loop_ = std::make_unique<Loop>(root, clock, tweener, renderer_);
+    SDL_SetEventFilter(handleAtOnce, this);
+}
+
+bool SdlApp::turn() {
+    // The host calls once a frame, in step with the display: a frame whenever one is
+    // wanted, and the clock never more than a stall's worth ahead.
+    if (!quitRequested_) step(nullptr, kMaxStepMs, 0);
+    return !quitRequested_;
+}
+
+double SdlApp::idleMs() const {
+    const bool wantsFrame = redraw_ || loop_->tweener.animating() || renderer_.settling();
+    if (wantsFrame) return std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
+    if (auto due = loop_->clock.nextDue()) {
+        return static_cast<double>(std::max<Millis>(0, *due - loop_->clock.now()));
+    }
+    return -1;
+}
+
+void SdlApp::advanceClock(double allowedMs) {
+    Loop& loop = *loop_;
+    const double now = nowMs();
+    loop.owedMs += std::min(now - loop.advancedAt, allowedMs);
+    loop.advancedAt = now;
+    const auto step = static_cast<Millis>(loop.owedMs);
+    loop.owedMs -= static_cast<double>(step);
+    loop.clock.advance(step);
+}
+
+void SdlApp::step(const SDL_Event* woken, double allowedMs, double frameMs) {
+    Loop& loop = *loop_;
+    // Time first, so that what the events start starts now.
+    advanceClock(allowedMs);
+
+    if (woken) handle(*woken);
+    SDL_Event event;
+    while (!quitRequested_ && SDL_PollEvent(&event)) handle(event);
+
+    loop.tweener.sample();
+    if (loop.root.takeChanged() || loop.tweener.animating() || renderer_.settling()) {
+        redraw_ = true;
+    }
+    if (redraw_ && nowMs() >= lastFrameMs_ + frameMs) drawNow(loop.root);
+}
+
+int SdlApp::handleAtOnce(void* app, SDL_Event* event) {
+    auto& self = *static_cast<SdlApp*>(app);
+    switch (event->type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            self.advanceClock(kMaxStepMs);
+            self.loop_->pointer.handle(*event);
+            return 0;
+        case SDL_WINDOWEVENT:
+            // A page out of sight gets no frames: the day pauses now, not on its return.
+            if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event->window.event == SDL_WINDOWEVENT_HIDDEN) {
+                self.advanceClock(kMaxStepMs);
+                self.handle(*event);
+                return 0;
+            }
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+void SdlApp::handle(const SDL_Event& event) {
+    SdlPointer& pointer = loop_->pointer;
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -172,6 +240,7 @@ void SdlApp::handle(const SDL_Event& event, SdlPointer& pointer) {
                     quit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_HIDDEN:  // a browser page out of sight
                     pointer.cancel();
                     lostFocus.emit();
                     break;

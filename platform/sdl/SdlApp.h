@@ -42,6 +42,16 @@ class SdlApp : public AppServices {
     // window is open and prepareFirstFrame, if it ran, is done.
     void run(DisplayItem& root, Clock& clock, Tweener& tweener);
 
+    // The same loop for a host that calls it once a frame and must get control back
+    // (a browser): `begin` draws the first frame, each `turn` then handles what
+    // happened, advances the clock and draws if anything changed, without waiting.
+    // A press is handled the moment it arrives, inside the host's own touch handler,
+    // so that what it opens (an address) counts as the player's doing; so is the loss
+    // of focus or sight, after which a hidden page may get no turn for a long time. `turn` returns
+    // false once the app has been asked to quit.
+    void begin(DisplayItem& root, Clock& clock, Tweener& tweener);
+    bool turn();
+
   private:
     // SDL's video subsystem, started first and quit last.
     struct VideoSession {
@@ -55,15 +65,28 @@ class SdlApp : public AppServices {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
 
+    // What the loop keeps from one turn to the next.
+    struct Loop;
+
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    void handle(const SDL_Event& event, SdlPointer& pointer);
+    // How long the loop may sleep before its next frame or clock event (-1: until an event).
+    double idleMs() const;
+    // Gives the clock the real time passed, at most `allowedMs` of it.
+    void advanceClock(double allowedMs);
+    // One turn: the time, the event woken by (if any) and those waiting, a frame if due.
+    void step(const SDL_Event* woken, double allowedMs, double frameMs);
+    void handle(const SDL_Event& event);
+    // Handles presses and the loss of focus or sight as they arrive (returns 0: done
+    // with) and lets the rest be queued for the next turn.
+    static int SDLCALL handleAtOnce(void* app, SDL_Event* event);
 
     std::optional<VideoSession> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     SdlRenderer renderer_;
+    std::unique_ptr<Loop> loop_;
     bool attached_ = false;  // renderer_ draws on sdlRenderer_
     bool quitRequested_ = false;
     bool redraw_ = false;  // the window needs a frame whatever the tree says

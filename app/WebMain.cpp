@@ -1,0 +1,99 @@
+// Crust Rush 2 in a browser: the page's canvas, the sound and the game, run one turn
+// per animation frame. The page (app/web/) has read the saved game in from the
+// browser's storage before main() starts, and copies it back after every save.
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/GameMain.h"
+#include "platform/Clock.h"
+#include "platform/Tweener.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+// Where the page's files put the art and the saved game.
+const std::filesystem::path kAssetFolder = "/assets";
+
+std::filesystem::path saveFolder() {
+    // Under /libsdl, which the page keeps in the browser's storage.
+    char* pref = SDL_GetPrefPath("CrustRush", "CrustRush2");
+    if (!pref) {
+        throw std::runtime_error(std::string("there is no folder for the saved game: ") +
+                                 SDL_GetError());
+    }
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+// The app as a page: a save lasts once the page has copied it to the browser's
+// storage.
+class WebApp final : public platform::SdlApp {
+  public:
+    using SdlApp::SdlApp;
+    void keepSaves() override { EM_ASM(Module.crustRush.keepSaves()); }
+};
+
+// Everything the game runs on, for as long as the page is open: the browser calls
+// each turn after main() has returned.
+struct WebGame {
+    WebApp app{kAssetFolder / "art"};
+    // The device stays open once opened: a build without threads never closes it.
+    platform::SdlAudio audio;
+    platform::Clock clock;
+    platform::Tweener tweener{clock};
+    std::optional<core::GameMain> game;
+    bool atMainMenu = false;
+};
+
+// One turn of the game per animation frame; once the game has quit ("EXIT"), the
+// page says so and offers to start again.
+void turn(void* state) {
+    auto& web = *static_cast<WebGame*>(state);
+    if (web.app.turn()) {
+        // The page notes when start-up has reached the main menu.
+        if (!web.atMainMenu && web.game->started()) {
+            web.atMainMenu = true;
+            EM_ASM(Module.crustRush.shown('mainMenu'));
+        }
+        return;
+    }
+    emscripten_cancel_main_loop();
+    EM_ASM(Module.crustRush.ended());
+}
+
+}  // namespace
+
+int main() {
+    try {
+        static WebGame web;
+        const auto seed = static_cast<std::uint64_t>(
+            std::chrono::system_clock::now().time_since_epoch().count());
+        web.game.emplace(core::Services{web.clock, web.tweener, web.audio, web.app, kAssetFolder,
+                                        saveFolder(), seed});
+        web.game->start();
+        web.app.openWindow();
+        web.tweener.sample();
+        // The largest drawings first at half size: the first frame shows sooner.
+        web.app.prepareFirstFrame(web.game->root());
+        web.app.begin(web.game->root(), web.clock, web.tweener);
+        EM_ASM(Module.crustRush.shown('firstFrame'));
+        // Opened now, so that the page's first touch can wake it (phones start it
+        // asleep) and the first sound comes at once.
+        web.audio.open();
+        emscripten_set_main_loop_arg(turn, &web, 0, false);
+        return 0;
+    } catch (const std::exception& error) {
+        EM_ASM(Module.crustRush.failed(UTF8ToString($0)), error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,85 @@
+// The page's side of the game, run before the game starts: the saved game kept in the
+// browser's storage, the sound woken by the first touch, and what the page shows when
+// the game has ended or cannot start.
+
+Module.crustRush = (function () {
+  // SDL's folder for the saved game, kept in IndexedDB.
+  const saveRoot = '/libsdl';
+  let syncing = false;
+  let syncAgain = false;
+
+  function notice(text) {
+    const el = document.getElementById('notice');
+    if (!el) return;
+    el.textContent = text || '';
+    el.hidden = !text;
+  }
+
+  // The game's files as they are now, copied to IndexedDB, one copy at a time; a
+  // copy asked for meanwhile follows the one under way.
+  function keepSaves() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      // Told on the page until a later copy succeeds; the game plays on meanwhile.
+      notice(error ? 'Your progress could not be saved' : '');
+      if (error) console.error('crust-rush: the saved game was not kept:', error);
+      if (syncAgain) {
+        syncAgain = false;
+        keepSaves();
+      }
+    });
+  }
+
+  // The saved game read in from IndexedDB before main() runs.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(saveRoot);
+    FS.mount(IDBFS, {}, saveRoot);
+    addRunDependency('saved-game');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('crust-rush: the saved game could not be read:', error);
+      removeRunDependency('saved-game');
+    });
+  });
+
+  // A page that is hidden may be closed without another word: what is saved goes to
+  // storage now.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) keepSaves();
+  });
+  window.addEventListener('pagehide', keepSaves);
+
+  // Phones start sound asleep and wake it only inside a touch: every touch, click or
+  // key wakes it if it has gone to sleep (a call or another app can put it back).
+  function wakeSound() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running') context.resume();
+  }
+  for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) {
+    document.addEventListener(type, wakeSound, {capture: true, passive: true});
+  }
+
+  function ended() {
+    const el = document.getElementById('ended');
+    if (el) el.hidden = false;
+  }
+
+  function failed(why) {
+    console.error('crust-rush:', why);
+    notice('Crust Rush 2 cannot start: ' + why);
+  }
+
+  // When the first frame was drawn and when the main menu was reached, in ms since
+  // the page was opened.
+  const times = {};
+  function shown(what) {
+    times[what] = performance.now();
+  }
+
+  return {keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times};
+})();
