@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -53,7 +54,36 @@ struct WebGame {
     platform::Tweener tweener{clock};
     std::optional<core::GameMain> game;
     bool atMainMenu = false;
+    bool sleeping = false;  // the loop waits on a timer, not on animation frames
 };
+
+// The longest sleep between turns, so that what the browser queued for the game
+// (a resized page) is seen soon enough.
+constexpr int kLongestSleepMs = 500;
+
+// A turn every animation frame while the game draws; when nothing moves, a turn only
+// when the clock's next event is due or an event comes: a still menu costs a phone
+// next to nothing.
+void pace(WebGame& web) {
+    const double idle = web.app.idleMs();
+    const bool still = idle < 0 || idle > platform::SdlApp::kFrameMs;
+    if (still) {
+        const double sleep = idle < 0 ? kLongestSleepMs : std::min<double>(idle, kLongestSleepMs);
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(sleep));
+    } else if (web.sleeping) {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+    web.sleeping = still;
+}
+
+// An event came while the loop slept: the sleep ends now, in step with the display.
+void wake(WebGame& web) {
+    if (!web.sleeping) return;
+    web.sleeping = false;
+    emscripten_pause_main_loop();
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    emscripten_resume_main_loop();
+}
 
 // One turn of the game per animation frame; once the game has quit ("EXIT"), the
 // page says so and offers to start again.
@@ -65,6 +95,7 @@ void turn(void* state) {
             web.atMainMenu = true;
             EM_ASM(Module.crustRush.shown('mainMenu'));
         }
+        pace(web);
         return;
     }
     emscripten_cancel_main_loop();
@@ -76,8 +107,8 @@ void turn(void* state) {
 int main() {
     try {
         static WebGame web;
-        const auto seed = static_cast<std::uint64_t>(
-            std::chrono::system_clock::now().time_since_epoch().count());
+        const auto seed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         web.game.emplace(core::Services{web.clock, web.tweener, web.audio, web.app, kAssetFolder,
                                         saveFolder(), seed});
         web.game->start();
@@ -90,6 +121,7 @@ int main() {
         // Opened now, so that the page's first touch can wake it (phones start it
         // asleep) and the first sound comes at once.
         web.audio.open();
+        web.app.onEvent([] { wake(web); });
         emscripten_set_main_loop_arg(turn, &web, 0, false);
         return 0;
     } catch (const std::exception& error) {

@@ -15,10 +15,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "core/GameMain.h"
 #include "platform/Clock.h"
+#include "platform/Threads.h"
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -85,20 +85,29 @@ int play() {
     // The game is built and started, and its first frame's art made, on a thread of
     // its own while the display starts on this one: the opening shows the moment the
     // window is there.
-    std::exception_ptr failure;
-    std::jthread builder([&] {
-        try {
-            ClassicLocaleOnThisThread numbers;
-            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
-            game->start();
-            tweener.sample();
-            app.prepareFirstFrame(game->root());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
-    app.openWindow();
-    builder.join();
+    // A build without threads does one after the other.
+    std::exception_ptr failure, windowFailure;
+    platform::runSideBySide(
+        [&] {
+            try {
+                ClassicLocaleOnThisThread numbers;
+                game.emplace(
+                    core::Services{clock, tweener, audio, app, assets, saves, seedFromTime()});
+                game->start();
+                tweener.sample();
+                app.prepareFirstFrame(game->root());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        [&] {
+            try {
+                app.openWindow();
+            } catch (...) {
+                windowFailure = std::current_exception();
+            }
+        });
+    if (windowFailure) std::rethrow_exception(windowFailure);
     if (failure) std::rethrow_exception(failure);
     app.run(game->root(), clock, tweener);
     return 0;

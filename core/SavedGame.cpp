@@ -69,7 +69,8 @@ Reader<GameMain::Boosts> boostsReader(const std::array<std::string, 6>& boostNam
     const Reader<std::string> slot = [boostNames](const Json& value) -> std::optional<std::string> {
         if (!value.is_string()) return std::nullopt;
         const std::string& name = value.get_ref<const std::string&>();
-        if (!name.empty() && std::find(boostNames.begin(), boostNames.end(), name) == boostNames.end()) {
+        if (!name.empty() &&
+            std::find(boostNames.begin(), boostNames.end(), name) == boostNames.end()) {
             return std::nullopt;
         }
         return name;
@@ -82,7 +83,8 @@ Reader<GameMain::Boosts> boostsReader(const std::array<std::string, 6>& boostNam
         const auto owned = readOwned(value[1]);
         if (!slots || !owned) return std::nullopt;
         for (const std::string& name : *slots) {
-            if (!name.empty() && std::count(slots->begin(), slots->end(), name) > 1) return std::nullopt;
+            if (!name.empty() && std::count(slots->begin(), slots->end(), name) > 1)
+                return std::nullopt;
         }
         return GameMain::Boosts{std::move(*slots), *owned};
     };

@@ -7,8 +7,8 @@
 namespace platform {
 
 // What the game asks of the app around it: ending the app, opening an address
-// in the system browser, keeping the saved game, and the event that tells that the app lost focus (the
-// window lost focus, or a phone sent the app to the background).
+// in the system browser, keeping the saved game, and the event that tells that the app lost focus
+// (the window lost focus, or a phone sent the app to the background).
 class AppServices {
   public:
     virtual ~AppServices() = default;

@@ -10,7 +10,8 @@ if(CRUST_RUSH_THREADS)
   message(FATAL_ERROR "The web build runs without threads: -DCRUST_RUSH_THREADS=OFF")
 endif()
 
-# Exceptions are caught (a broken layout file is reported, not fatal); the rest for size.
+# Exceptions are caught (a broken layout file is reported, not fatal). The code is
+# made small, all but the rasteriser, which the first frame waits for.
 set(WEB_FLAGS -fexceptions -Oz -flto)
 add_compile_options(${WEB_FLAGS})
 add_link_options(${WEB_FLAGS})

@@ -15,7 +15,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kTitle = "Crust Rush 2";
-constexpr double kFrameMs = 1000.0 / 60;  // the software renderer does not wait for vsync
 // The most the clock moves beyond a planned wait, so a stall (a slow frame, a
 // suspended machine) never fast-forwards the game.
 constexpr double kMaxStepMs = 100;
@@ -199,6 +198,7 @@ void SdlApp::step(const SDL_Event* woken, double allowedMs, double frameMs) {
 
 int SdlApp::handleAtOnce(void* app, SDL_Event* event) {
     auto& self = *static_cast<SdlApp*>(app);
+    if (self.wake_) self.wake_();
     switch (event->type) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,14 @@ class SdlApp : public AppServices {
     // false once the app has been asked to quit.
     void begin(DisplayItem& root, Clock& clock, Tweener& tweener);
     bool turn();
+    // How long the loop may sleep now: at most a frame's time while a frame is wanted,
+    // else until the clock's next event; -1 until an event comes.
+    double idleMs() const;
+    // Called whenever an event has come between turns, so that a host whose loop
+    // sleeps can turn again soon.
+    void onEvent(std::function<void()> wake) { wake_ = std::move(wake); }
+    // The shortest time between frames: the software renderer does not wait for vsync.
+    static constexpr double kFrameMs = 1000.0 / 60;
 
   private:
     // SDL's video subsystem, started first and quit last.
@@ -71,8 +80,6 @@ class SdlApp : public AppServices {
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    // How long the loop may sleep before its next frame or clock event (-1: until an event).
-    double idleMs() const;
     // Gives the clock the real time passed, at most `allowedMs` of it.
     void advanceClock(double allowedMs);
     // One turn: the time, the event woken by (if any) and those waiting, a frame if due.
@@ -87,6 +94,7 @@ class SdlApp : public AppServices {
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     SdlRenderer renderer_;
     std::unique_ptr<Loop> loop_;
+    std::function<void()> wake_;
     bool attached_ = false;  // renderer_ draws on sdlRenderer_
     bool quitRequested_ = false;
     bool redraw_ = false;  // the window needs a frame whatever the tree says

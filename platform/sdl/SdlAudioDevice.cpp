@@ -13,9 +13,7 @@ constexpr Uint16 kBufferFrames = 512;
 
 SdlAudioDevice::SdlAudioDevice(int sampleRate, SoundMixer& mixer,
                                std::chrono::milliseconds closeWhenSilentFor)
-    : rate_(sampleRate),
-      mixer_(mixer),
-      closeWhenSilentFor_(closeWhenSilentFor) {
+    : rate_(sampleRate), mixer_(mixer), closeWhenSilentFor_(closeWhenSilentFor) {
     if constexpr (kHasThreads) watcher_ = std::thread([this] { watch(); });
 }
 

@@ -1,0 +1,79 @@
+#!/usr/bin/env node
+// Measures the web build in headless Chromium as a phone (390 x 844, three pixels a
+// point): the time from navigation to the first frame and to the main menu (median of
+// fresh browsers, also with the CPU slowed 4x), the size of each file gzipped, and
+// the main-thread time of a still main menu and of a day in play.
+// Usage: node tools/measure-web.mjs [site folder] [browsers]   (after scripts/web.sh --test,
+// which installs the DevTools client)
+import {readdirSync, readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import {launch, openPhone, serve, tap, waitShown} from '../tests/web/phone.mjs';
+
+const site = process.argv[2] || 'build-web/site';
+const runs = Number(process.argv[3] || 5);
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+console.log('Files (bytes, gzipped -9):');
+let played = 0;
+for (const name of readdirSync(site).sort()) {
+  const body = readFileSync(join(site, name));
+  const zipped = gzipSync(body, {level: 9}).length;
+  // The home-screen icons are fetched only when the page is added to the home screen.
+  if (!name.endsWith('.png')) played += zipped;
+  console.log(`  ${name.padEnd(22)} ${String(body.length).padStart(9)} ${String(zipped).padStart(9)}`);
+}
+console.log(`  transferred to play (all but the home-screen icons): ${played} gzipped`);
+
+const server = await serve(site);
+
+for (const slowdown of [1, 4]) {
+  const first = [], menu = [];
+  for (let i = 0; i < runs; ++i) {
+    const browser = await launch();
+    const page = await openPhone(browser, server.url, slowdown);
+    first.push(await waitShown(page, 'firstFrame', 60000));
+    menu.push(await waitShown(page, 'mainMenu', 60000));
+    await browser.close();
+  }
+  const show = (v) => v.map(Math.round).join(', ');
+  console.log(`CPU ${slowdown}x: first frame median ${Math.round(median(first))} ms (${show(first)}); ` +
+    `main menu median ${Math.round(median(menu))} ms (${show(menu)})`);
+}
+
+// Main-thread time over `seconds`, from the DevTools protocol's task duration.
+async function mainThreadMs(page, seconds) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  const before = await task();
+  await sleep(seconds * 1000);
+  return (await task() - before) * 1000;
+}
+
+const browser = await launch();
+const page = await openPhone(browser, server.url);
+await waitShown(page, 'mainMenu');
+await sleep(1000);
+const still = await mainThreadMs(page, 5);
+console.log(`Still main menu, untouched: ${still.toFixed(1)} ms of main thread in 5 s ` +
+  `(${(still / 50).toFixed(2)} %)`);
+// A touch on the bar above the stage wakes the sound, which then mixes on the page's thread.
+await page.touchscreen.tap(195, 40);
+await sleep(1000);
+const awake = await mainThreadMs(page, 5);
+console.log(`Still main menu, sound awake: ${awake.toFixed(1)} ms in 5 s (${(awake / 50).toFixed(2)} %)`);
+
+// A fresh game: PLAY, START on the day menu, PLAY on the tutorial it shows first, START
+// in the day's window, then the countdown.
+await tap(page, 240, 362, 1500);
+await tap(page, 240, 414, 1500);
+await tap(page, 240, 709, 1500);
+await tap(page, 240, 634, 5000);
+const day = await mainThreadMs(page, 5);
+console.log(`A day in play, untouched: ${day.toFixed(1)} ms in 5 s (${(day / 50).toFixed(2)} %)`);
+await page.screenshot({path: join(site, '..', 'measured-day.png')});
+await browser.close();
+server.close();
