@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -64,16 +63,13 @@ constexpr int kLongestSleepMs = 500;
 // A turn every animation frame while the game draws; when nothing moves, a turn only
 // when the clock's next event is due or an event comes: a still menu costs a phone
 // next to nothing.
-void pace(WebGame& web) {
-    const double idle = web.app.idleMs();
-    const bool still = idle < 0 || idle > platform::SdlApp::kFrameMs;
-    if (still) {
-        const double sleep = idle < 0 ? kLongestSleepMs : std::min<double>(idle, kLongestSleepMs);
-        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(sleep));
+void pace(WebGame& web, double waitMs) {
+    if (waitMs > 0) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(waitMs));
     } else if (web.sleeping) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
-    web.sleeping = still;
+    web.sleeping = waitMs > 0;
 }
 
 // An event came while the loop slept: the sleep ends now, in step with the display.
@@ -85,17 +81,17 @@ void wake(WebGame& web) {
     emscripten_resume_main_loop();
 }
 
-// One turn of the game per animation frame; once the game has quit ("EXIT"), the
+// One turn of the game, then the pace of the next; once the game has quit ("EXIT"), the
 // page says so and offers to start again.
 void turn(void* state) {
     auto& web = *static_cast<WebGame*>(state);
-    if (web.app.turn()) {
+    if (const std::optional<double> waitMs = web.app.turn(kLongestSleepMs)) {
         // The page notes when start-up has reached the main menu.
         if (!web.atMainMenu && web.game->started()) {
             web.atMainMenu = true;
             EM_ASM(Module.crustRush.shown('mainMenu'));
         }
-        pace(web);
+        pace(web, *waitMs);
         return;
     }
     emscripten_cancel_main_loop();

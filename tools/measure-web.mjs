@@ -54,6 +54,14 @@ async function mainThreadMs(page, seconds) {
 }
 
 const browser = await launch();
+// What the browser itself spends on a page that runs no code, for comparison.
+const blank = await openPhone(browser, server.url + 'manifest.webmanifest');
+await sleep(1000);
+const idle = await mainThreadMs(blank, 5);
+console.log(`A page with no code: ${idle.toFixed(1)} ms of main thread in 5 s ` +
+  `(${(idle / 50).toFixed(2)} %)`);
+await blank.close();
+
 const page = await openPhone(browser, server.url);
 await waitShown(page, 'mainMenu');
 await sleep(1000);

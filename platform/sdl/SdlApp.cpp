@@ -140,10 +140,10 @@ void SdlApp::run(DisplayItem& root, Clock& clock, Tweener& tweener) {
     while (!quitRequested_) {
         // Sleep until the next frame is due, or the clock's next event, or an event.
         const double waitMs = idleMs();
+        allowedStepMs_ = waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs;
         SDL_Event event;
         const bool woken = waitEvent(event, waitMs);
-        step(woken ? &event : nullptr,
-             waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs, kFrameMs);
+        step(woken ? &event : nullptr, kFrameMs);
     }
 }
 
@@ -151,14 +151,23 @@ void SdlApp::begin(DisplayItem& root, Clock& clock, Tweener& tweener) {
     tweener.sample();
     drawNow(root);
     loop_ = std::make_unique<Loop>(root, clock, tweener, renderer_);
+    allowedStepMs_ = kMaxStepMs;
     SDL_SetEventFilter(handleAtOnce, this);
 }
 
-bool SdlApp::turn() {
-    // The host calls once a frame, in step with the display: a frame whenever one is
-    // wanted, and the clock never more than a stall's worth ahead.
-    if (!quitRequested_) step(nullptr, kMaxStepMs, 0);
-    return !quitRequested_;
+std::optional<double> SdlApp::turn(double longestWaitMs) {
+    if (quitRequested_) return std::nullopt;
+    // In step with the display, a frame whenever one is wanted.
+    step(nullptr, 0);
+    if (quitRequested_) return std::nullopt;
+    const double idle = idleMs();
+    const double waitMs = idle >= 0 && idle <= kFrameMs ? 0
+                          : idle < 0                    ? longestWaitMs
+                                                        : std::min(idle, longestWaitMs);
+    // The clock follows real time through the wait, but never more than a stall's
+    // worth beyond it.
+    allowedStepMs_ = waitMs + kMaxStepMs;
+    return waitMs;
 }
 
 double SdlApp::idleMs() const {
@@ -170,20 +179,20 @@ double SdlApp::idleMs() const {
     return -1;
 }
 
-void SdlApp::advanceClock(double allowedMs) {
+void SdlApp::advanceClock() {
     Loop& loop = *loop_;
     const double now = nowMs();
-    loop.owedMs += std::min(now - loop.advancedAt, allowedMs);
+    loop.owedMs += std::min(now - loop.advancedAt, allowedStepMs_);
     loop.advancedAt = now;
     const auto step = static_cast<Millis>(loop.owedMs);
     loop.owedMs -= static_cast<double>(step);
     loop.clock.advance(step);
 }
 
-void SdlApp::step(const SDL_Event* woken, double allowedMs, double frameMs) {
+void SdlApp::step(const SDL_Event* woken, double frameMs) {
     Loop& loop = *loop_;
     // Time first, so that what the events start starts now.
-    advanceClock(allowedMs);
+    advanceClock();
 
     if (woken) handle(*woken);
     SDL_Event event;
@@ -206,14 +215,14 @@ int SdlApp::handleAtOnce(void* app, SDL_Event* event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONUP:
-            self.advanceClock(kMaxStepMs);
+            self.advanceClock();
             self.loop_->pointer.handle(*event);
             return 0;
         case SDL_WINDOWEVENT:
             // A page out of sight gets no frames: the day pauses now, not on its return.
             if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                 event->window.event == SDL_WINDOWEVENT_HIDDEN) {
-                self.advanceClock(kMaxStepMs);
+                self.advanceClock();
                 self.handle(*event);
                 return 0;
             }

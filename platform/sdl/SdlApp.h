@@ -43,18 +43,17 @@ class SdlApp : public AppServices {
     // window is open and prepareFirstFrame, if it ran, is done.
     void run(DisplayItem& root, Clock& clock, Tweener& tweener);
 
-    // The same loop for a host that calls it once a frame and must get control back
+    // The same loop for a host that calls it turn by turn and must get control back
     // (a browser): `begin` draws the first frame, each `turn` then handles what
-    // happened, advances the clock and draws if anything changed, without waiting.
-    // A press is handled the moment it arrives, inside the host's own touch handler,
-    // so that what it opens (an address) counts as the player's doing; so is the loss
-    // of focus or sight, after which a hidden page may get no turn for a long time. `turn` returns
-    // false once the app has been asked to quit.
+    // happened, advances the clock and draws if anything changed, without waiting,
+    // and tells how long the host may wait before the next turn: 0 for its next
+    // animation frame, else until the clock's next event, at most `longestWaitMs`;
+    // nothing once the app has been asked to quit. A press is handled the moment it
+    // arrives, inside the host's own touch handler, so that what it opens (an
+    // address) counts as the player's doing; so is the loss of focus or sight, after
+    // which a hidden page may get no turn for a long time.
     void begin(DisplayItem& root, Clock& clock, Tweener& tweener);
-    bool turn();
-    // How long the loop may sleep now: at most a frame's time while a frame is wanted,
-    // else until the clock's next event; -1 until an event comes.
-    double idleMs() const;
+    std::optional<double> turn(double longestWaitMs);
     // Called whenever an event has come between turns, so that a host whose loop
     // sleeps can turn again soon.
     void onEvent(std::function<void()> wake) { wake_ = std::move(wake); }
@@ -80,10 +79,14 @@ class SdlApp : public AppServices {
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    // Gives the clock the real time passed, at most `allowedMs` of it.
-    void advanceClock(double allowedMs);
-    // One turn: the time, the event woken by (if any) and those waiting, a frame if due.
-    void step(const SDL_Event* woken, double allowedMs, double frameMs);
+    // How long the loop may sleep now: at most a frame's time while a frame is wanted,
+    // else until the clock's next event; -1 until an event comes.
+    double idleMs() const;
+    // Gives the clock the real time passed, at most allowedStepMs_ of it.
+    void advanceClock();
+    // One turn: the time, the event woken by (if any) and those waiting, and a frame
+    // if one is wanted and frameMs has passed since the last.
+    void step(const SDL_Event* woken, double frameMs);
     void handle(const SDL_Event& event);
     // Handles presses and the loss of focus or sight as they arrive (returns 0: done
     // with) and lets the rest be queued for the next turn.
@@ -95,6 +98,8 @@ class SdlApp : public AppServices {
     SdlRenderer renderer_;
     std::unique_ptr<Loop> loop_;
     std::function<void()> wake_;
+    // The most real time the clock takes at once: the planned wait and a stall's worth.
+    double allowedStepMs_ = 0;
     bool attached_ = false;  // renderer_ draws on sdlRenderer_
     bool quitRequested_ = false;
     bool redraw_ = false;  // the window needs a frame whatever the tree says
