@@ -1,6 +1,7 @@
 // The web build on a phone keeps the player's sound setting across a reload: the
 // option is turned off, the options screen left (which saves), the page reloaded,
-// and the option is still off.
+// and the option is still off; and so it is once more with the network gone, from
+// the page's offline copy.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {capture, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
@@ -29,6 +30,14 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     await tap(page, ...optionsButton);
     const afterReload = await capture(page, ...Object.values(soundSwitch));
     assert.deepEqual(afterReload, soundOff, 'sound is still off');
+
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitShown(page, 'mainMenu');
+    await tap(page, ...optionsButton);
+    const offline = await capture(page, ...Object.values(soundSwitch));
+    assert.deepEqual(offline, soundOff, 'offline, sound is still off');
   } finally {
     await browser.close();
     server.close();
