@@ -43,12 +43,48 @@ class WebApp final : public platform::SdlApp {
     void keepSaves() override { EM_ASM(Module.crustRush.keepSaves()); }
 };
 
+// Sound as a page makes it: the device stays open once opened (a build without
+// threads never closes it), but the browser's audio is put to sleep after a few
+// seconds of silence, since it would go on mixing silence on the page's thread, and
+// woken for the next sound. Sounds follow the player's touches, which the game
+// handles inside the browser's own touch handler, where a phone lets sound wake.
+class WebAudio final : public platform::SdlAudio {
+  public:
+    void play(const std::string& name) override {
+        wake();
+        SdlAudio::play(name);
+    }
+    void playMusic(const std::string& name, double fromMs) override {
+        wake();
+        SdlAudio::playMusic(name, fromMs);
+    }
+    // Called every turn.
+    void sleepWhenSilent() {
+        const double now = emscripten_get_now();
+        if (busy()) lastHeardMs_ = now;
+        if (awake_ && now - lastHeardMs_ > kSilenceMs) {
+            EM_ASM(Module.crustRush.sleepSound());
+            awake_ = false;
+        }
+    }
+
+  private:
+    static constexpr double kSilenceMs = 4000;
+    void wake() {
+        lastHeardMs_ = emscripten_get_now();
+        if (awake_) return;
+        EM_ASM(Module.crustRush.wakeSound());
+        awake_ = true;
+    }
+    bool awake_ = true;
+    double lastHeardMs_ = 0;
+};
+
 // Everything the game runs on, for as long as the page is open: the browser calls
 // each turn after main() has returned.
 struct WebGame {
     WebApp app{kAssetFolder / "art"};
-    // The device stays open once opened: a build without threads never closes it.
-    platform::SdlAudio audio;
+    WebAudio audio;
     platform::Clock clock;
     platform::Tweener tweener{clock};
     std::optional<core::GameMain> game;
@@ -86,6 +122,7 @@ void wake(WebGame& web) {
 void turn(void* state) {
     auto& web = *static_cast<WebGame*>(state);
     if (const std::optional<double> waitMs = web.app.turn(kLongestSleepMs)) {
+        web.audio.sleepWhenSilent();
         // The page notes when start-up has reached the main menu.
         if (!web.atMainMenu && web.game->started()) {
             web.atMainMenu = true;

@@ -68,11 +68,12 @@ await sleep(1000);
 const still = await mainThreadMs(page, 5);
 console.log(`Still main menu, untouched: ${still.toFixed(1)} ms of main thread in 5 s ` +
   `(${(still / 50).toFixed(2)} %)`);
-// A touch on the bar above the stage wakes the sound, which then mixes on the page's thread.
+// A touch on the bar above the stage, which plays nothing.
 await page.touchscreen.tap(195, 40);
 await sleep(1000);
-const awake = await mainThreadMs(page, 5);
-console.log(`Still main menu, sound awake: ${awake.toFixed(1)} ms in 5 s (${(awake / 50).toFixed(2)} %)`);
+const touched = await mainThreadMs(page, 5);
+console.log(`Still main menu, after a touch: ${touched.toFixed(1)} ms in 5 s ` +
+  `(${(touched / 50).toFixed(2)} %)`);
 
 // A fresh game: PLAY, START on the day menu, PLAY on the tutorial it shows first, START
 // in the day's window, then the countdown.

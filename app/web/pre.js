@@ -55,13 +55,29 @@ Module.crustRush = (function () {
   window.addEventListener('pagehide', keepSaves);
 
   // Phones start sound asleep and wake it only inside a touch: every touch, click or
-  // key wakes it if it has gone to sleep (a call or another app can put it back).
+  // key wakes it if it is asleep (a call or another app can put it back), unless the
+  // game has put it to sleep itself for a silence.
+  let silenced = false;
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
   function wakeSound() {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state !== 'running') context.resume();
+    const context = audioContext();
+    if (context && context.state !== 'running' && !silenced) context.resume();
   }
   for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) {
     document.addEventListener(type, wakeSound, {capture: true, passive: true});
+  }
+  // The game's own sleep and wake: silent, the audio costs nothing; woken, from the
+  // touch that plays a sound.
+  function sleepSound() {
+    silenced = true;
+    const context = audioContext();
+    if (context && context.state === 'running') context.suspend();
+  }
+  function gameWakesSound() {
+    silenced = false;
+    wakeSound();
   }
 
   function ended() {
@@ -81,5 +97,8 @@ Module.crustRush = (function () {
     times[what] = performance.now();
   }
 
-  return {keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times};
+  return {
+    keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times,
+    sleepSound: sleepSound, wakeSound: gameWakesSound,
+  };
 })();
