@@ -8,8 +8,10 @@ namespace {
 constexpr double kStageWidth = 480;
 constexpr double kStageHeight = 800;
 
-// The caption of the interstitial's button that opens the promoted app.
-constexpr const char* kGetCaption = "PLAY FREE";
+// The captions of the buttons that open the promoted app's page: they say what the
+// touch does, so that they are not taken for the game's own PLAY.
+constexpr const char* kGetCaption = "GET IT FREE";
+constexpr const char* kBannerGetCaption = "GET";
 
 using platform::TouchHandler;
 using platform::TouchKind;
@@ -29,6 +31,7 @@ HouseAdService::HouseAdService(std::vector<screens::AppEntry> promotions,
 
 HouseAdService::~HouseAdService() {
     cancel(bannerLoad_);
+    cancel(bannerTurn_);
     cancel(interstitialLoad_);
     cancel(closeReport_);
     removeItem(banner_);
@@ -54,6 +57,7 @@ void HouseAdService::showBanner(const BannerPlace& place) {
 
 void HouseAdService::removeBanner() {
     cancel(bannerLoad_);
+    cancel(bannerTurn_);
     removeItem(banner_);
 }
 
@@ -99,9 +103,13 @@ std::size_t HouseAdService::takePromotion() {
 
 platform::ItemPtr HouseAdService::promotionItem(const char* symbol, std::size_t promotion) const {
     platform::ItemPtr item = layout_.instantiate(symbol);
-    item->get("picture").setState(static_cast<int>(promotion) + 1);
-    item->get("title").setText(promotions_[promotion].title);
+    showPromotion(*item, promotion);
     return item;
+}
+
+void HouseAdService::showPromotion(platform::DisplayItem& advert, std::size_t promotion) const {
+    advert.get("picture").setState(static_cast<int>(promotion) + 1);
+    advert.get("title").setText(promotions_[promotion].title);
 }
 
 void HouseAdService::placeBanner(const BannerPlace& place) {
@@ -117,8 +125,21 @@ void HouseAdService::placeBanner(const BannerPlace& place) {
     const double y = place.edge == BannerEdge::Top ? 0 : kStageHeight - banner->height();
     banner->setPosition(x, y);
     banner->attach(TouchKind::Down, TouchHandler(this, &HouseAdService::bannerTouched));
+    banner->get("get").setText(kBannerGetCaption);
     stage->addChild(banner);
     banner_ = banner;
+    scheduleBannerTurn();
+}
+
+void HouseAdService::scheduleBannerTurn() {
+    bannerTurn_ = clock_.callLater(kBannerTurnMs, [this] {
+        bannerTurn_.reset();
+        auto banner = banner_.lock();
+        if (!banner) return;
+        bannerPromotion_ = (bannerPromotion_ + 1) % promotions_.size();
+        showPromotion(*banner, bannerPromotion_);
+        scheduleBannerTurn();
+    });
 }
 
 void HouseAdService::bannerTouched(const platform::TouchEvent&) {

@@ -21,11 +21,14 @@ namespace ads {
 // when touched; the interstitial is a full-screen promotion with a close button.
 // Both are display items laid on top of the stage. Their "network" delays run on
 // the game's clock, and every outcome is reported later on the clock, between the
-// game's other events.
+// game's other events. While the banner shows it moves on to the next app of the
+// list every kBannerTurnMs: one timed event and one redraw each time, nothing in
+// between.
 class HouseAdService : public AdvertisingService {
   public:
     static constexpr platform::Millis kBannerLoadMs = 250;
     static constexpr platform::Millis kInterstitialLoadMs = 800;
+    static constexpr platform::Millis kBannerTurnMs = 30'000;
 
     // Promotes `promotions` in turn, starting at place `firstPromotion` (taken
     // round the list). Its items are made from the layout's symbols "houseBanner"
@@ -51,7 +54,10 @@ class HouseAdService : public AdvertisingService {
     bool canLoad(const std::string& unitId) const;
     std::size_t takePromotion();
     platform::ItemPtr promotionItem(const char* symbol, std::size_t promotion) const;
+    void showPromotion(platform::DisplayItem& advert, std::size_t promotion) const;
     void placeBanner(const BannerPlace& place);
+    // When the turn is due the banner shows the next app of the list, and waits again.
+    void scheduleBannerTurn();
     void bannerTouched(const platform::TouchEvent& event);
     void interstitialTouched(const platform::TouchEvent& event);
     void closeTouched(const platform::TouchEvent& event);
@@ -66,7 +72,8 @@ class HouseAdService : public AdvertisingService {
     platform::AppServices& app_;
     std::string bannerUnitId_;
 
-    std::optional<platform::Clock::EventId> bannerLoad_, interstitialLoad_, closeReport_;
+    std::optional<platform::Clock::EventId> bannerLoad_, bannerTurn_, interstitialLoad_,
+        closeReport_;
     std::weak_ptr<platform::DisplayItem> banner_, interstitial_;
     std::size_t bannerPromotion_ = 0, interstitialPromotion_ = 0;  // what each one shows
     std::optional<std::size_t> readyPromotion_;  // a loaded interstitial, not yet shown

@@ -22,6 +22,7 @@
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlSaveFolder.h"
 
 namespace {
 
@@ -35,17 +36,6 @@ std::filesystem::path assetFolder() {
     std::error_code error;
     if (!beside.empty() && std::filesystem::is_directory(beside, error)) return beside;
     return CRUST_RUSH_ASSET_DIR;
-}
-
-std::filesystem::path saveFolder() {
-    char* pref = SDL_GetPrefPath("CrustRush", "CrustRush2");
-    if (!pref) {
-        throw std::runtime_error(std::string("there is no folder for the saved game: ") +
-                                 SDL_GetError());
-    }
-    std::filesystem::path folder(pref);
-    SDL_free(pref);
-    return folder;
 }
 
 std::uint64_t seedFromTime() {
@@ -75,7 +65,7 @@ class ClassicLocaleOnThisThread {
 
 int play() {
     const std::filesystem::path assets = assetFolder();
-    const std::filesystem::path saves = saveFolder();
+    const std::filesystem::path saves = platform::saveFolder("CrustRush", "CrustRush2");
     platform::SdlApp app(assets / "art");
     platform::SdlAudio audio;
     platform::Clock clock;

@@ -1,10 +1,13 @@
 // Whole days played by the bot on the headless game, one after another on one
 // game: the day menu's START, the start-of-day window, the countdown, the day until
-// its results, and back to the day menu. Reported as days per second, with the
+// its results, their count-out, the experience bar and a level-up (each day starts
+// a point short of the next level; at level 99 that is the career's end and its
+// game-over window), and back to the day menu. Reported as days per second, with the
 // day's length on the clock (it grows with the level) and the bot's moves per day.
 
 #include <benchmark/benchmark.h>
 
+#include "progress/ResultsRules.h"
 #include "tests/support/DayBot.h"
 
 namespace {
@@ -24,6 +27,7 @@ void WholeDayPlayedByTheBot(benchmark::State& state) {
     long moves = 0;
     for (auto _ : state) {
         game.currentLevel = level;
+        game.currentXP = progress::xpNeed(game.xpLevels, level) - 1;
         driver.toStartWindow();
         daySeconds = game.gameTime;
         driver.startPlay();

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -69,6 +70,32 @@ void BM_OpenStoreAndLoadGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenStoreAndLoadGame);
+
+// Opening a store file as large as the limit allows: a mid-career game and a key the
+// game does not know, filled with a list of numbers (arg 0) or with lists nested far
+// deeper than the store keeps (arg 1).
+void BM_OpenLargestStore(benchmark::State& state) {
+    TempFolder folder;
+    const std::size_t most = platform::store_files::kMostBytes;
+    std::string text = midCareer().dump();
+    text.pop_back();
+    if (state.range(0) == 0) {
+        text += ",\"filler\":[0";
+        while (text.size() + 4 < most) text += ",0";
+        text += "]}";
+    } else {
+        const std::size_t depth = (most - text.size() - 16) / 2;
+        text += ",\"filler\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    }
+    std::ofstream(folder.path() / (std::string(core::settings::kStoreName) + ".json")) << text;
+    for (auto _ : state) {
+        platform::KeyValueStore store(folder.path(), core::settings::kStoreName);
+        if (!store.get("currentLevel")) throw std::runtime_error("the store did not load");
+        benchmark::DoNotOptimize(store.get("filler"));
+    }
+    state.SetLabel(std::to_string(text.size()) + " bytes");
+}
+BENCHMARK(BM_OpenLargestStore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
     MidCareerGame midCareer;

@@ -1,5 +1,6 @@
 #include "board/BoardRules.h"
 
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -63,15 +64,24 @@ constexpr bool isPowerItem(int kind) {
 }  // namespace
 
 RunList findRuns(const KindGrid& kinds) {
+    // The cells where a line of three starts, found for all kinds at once; their bits
+    // run in scan order, so only those cells are measured, in that order.
+    const KindCells cells = cellsOfKinds(kinds);
+    CellBits upward = 0, rightward = 0;
+    for (const CellBits bits : cells.of) {
+        upward |= bits & (bits >> 1) & (bits >> 2) & kStartsOfColumnLines;
+        rightward |= bits & (bits >> kRows) & (bits >> (2 * kRows));
+    }
     RunList runs;
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            if (int length = runLength<Up>(kinds, column, row)) {
-                runs.push_back({{column, row}, Direction::Vertical, length});
-            }
-            if (int length = runLength<Right>(kinds, column, row)) {
-                runs.push_back({{column, row}, Direction::Horizontal, length});
-            }
+    for (CellBits starts = upward | rightward; starts != 0; starts &= starts - 1) {
+        const int bit = std::countr_zero(starts);
+        const int column = bit / kRows, row = bit % kRows;
+        if ((upward >> bit) & 1) {
+            runs.push_back({{column, row}, Direction::Vertical, runLength<Up>(kinds, column, row)});
+        }
+        if ((rightward >> bit) & 1) {
+            runs.push_back(
+                {{column, row}, Direction::Horizontal, runLength<Right>(kinds, column, row)});
         }
     }
     return runs;
@@ -137,16 +147,28 @@ void checkPossibleSwap(const KindCells& copy, const Move& move, MoveList& moves)
 MoveList findPossibleMoves(const KindGrid& kinds) {
     MoveList moves;
     const KindCells cells = cellsOfKinds(kinds);
+    // A swap changes the cells of one or two kinds; whether the others hold a line is
+    // the same for every swap, so it is found once. The answer for each swap is that of
+    // checkPossibleSwap on the swapped copy.
+    unsigned kindsInLine = 0;
+    for (int kind = 1; kind <= kIngredientKinds; ++kind) {
+        if (holdsLineOfThree(cells.of[kind])) kindsInLine |= 1u << kind;
+    }
     auto trySwap = [&](Cell lower, Cell upper) {
         const int lowerKind = kinds[lower.column][lower.row];
         const int upperKind = kinds[upper.column][upper.row];
         if (!isIngredient(lowerKind)) return;
-        // Each kind leaves its cell for the other one; two alike leave the copy as it was.
-        KindCells copy = cells;
+        // Each kind leaves its cell for the other one; two alike leave their cells as
+        // they were.
         const CellBits both = bitOf(lower) | bitOf(upper);
-        copy.of[lowerKind] ^= both;
-        if (isIngredient(upperKind)) copy.of[upperKind] ^= both;
-        checkPossibleSwap(copy, {lower, upper}, moves);
+        const bool alike = lowerKind == upperKind;
+        unsigned moved = 1u << lowerKind;
+        bool inLine = holdsLineOfThree(alike ? cells.of[lowerKind] : cells.of[lowerKind] ^ both);
+        if (isIngredient(upperKind) && !alike) {
+            moved |= 1u << upperKind;
+            inLine = inLine || holdsLineOfThree(cells.of[upperKind] ^ both);
+        }
+        if (inLine || (kindsInLine & ~moved) != 0) moves.push_back({lower, upper});
     };
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row + 1 < kRows; ++row) trySwap({column, row}, {column, row + 1});

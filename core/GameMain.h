@@ -19,6 +19,9 @@
 #include "platform/Random.h"
 #include "platform/Tweener.h"
 #include "progress/Boosts.h"
+#include "progress/ResultsRules.h"
+#include "progress/ShopRules.h"
+#include "progress/StandRules.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -82,8 +85,11 @@ class GameMain {
 
     // ---- saved game (core/SavedGame.cpp) ----
     void loadGame();
+    // Writes every key and commits; when the store cannot save, the save notice says
+    // why, on top of every screen, until a save succeeds (core/SaveNotice.cpp).
     void saveGame();
     void resetGame();
+    void updateSaveNotice();
 
     // ---- sound and music (core/Sound.cpp) ----
     // Start-up: registers every sound with the output and fills the groups.
@@ -139,8 +145,25 @@ class GameMain {
     void removeOrderValue(platform::DisplayItem& label);
     void selectItem(platform::DisplayItem& item);
 
+    // ---- power items (round/PowerItems.cpp) ----
+    // The board's handlers, each given the cell of the power item set off by a tap.
+    void addCoin(board::Cell cell);
+    void autoCompleteOrder(board::Cell cell);
+    void addTime(board::Cell cell);
+    void activateBomb(board::Cell cell);
+
     // ---- the end of a day (progress/Results.cpp) ----
     void endRound();
+    // Shows one figure line of the results (0 the served line, up to the total line)
+    // and schedules the next.
+    void showResultsText(int line = 0);
+    void endResultsShow(const platform::TouchEvent& event);  // a tap shows every line
+    void addBtns();
+
+    // ---- experience and level-ups (progress/LevelUp.cpp) ----
+    void tweenXPBar();
+    void levelUp();
+    void okConfirm(const platform::TouchEvent& event);
 
     // ---- main menu and navigation (screens/Navigation.cpp) ----
     void initialize(const platform::TouchEvent* event = nullptr);
@@ -164,6 +187,28 @@ class GameMain {
     // ---- the treat and drink stands (progress/Stands.cpp) ----
     void showTreatStand();
     void resetDrinkStand();
+    void useTreat(const platform::TouchEvent& event);
+    void useDrink(const platform::TouchEvent& event);
+    // Once a tick of the day's clock, but not the tick that ends the day: a drink
+    // being made is a second nearer ready.
+    void advanceDrink();
+
+    // ---- the shop (progress/Shop.cpp) and the coin shop (progress/CoinShop.cpp) ----
+    void gotoShopContent(const platform::TouchEvent& event);  // a section button
+    void toggleShop(const platform::TouchEvent& event);       // next or previous
+    void purchaseShopItem(const platform::TouchEvent& event);
+    void pushFeedback(progress::Feedback kind);  // the feedback text of either shop
+    // Fill the items of the open section's page.
+    void grabIngredients();
+    void grabRecipes();
+    void grabBoosts();
+    void grabTreats();
+    void grabDrinks();
+    void toggleCoinShop(const platform::TouchEvent& event);
+    void purchaseCoinShopItem(const platform::TouchEvent& event);
+    // Fill the four items of the coin shop's page.
+    void grabCoinShopRecipes();
+    void grabExchangeRates();
 
     // ---- entry and exit of the other screens ----
     void addShopListeners();  // progress/Shop.cpp
@@ -190,6 +235,10 @@ class GameMain {
     void reset(const platform::TouchEvent& event);
     void confirmReset(const platform::TouchEvent& event);
     void toggleMoreApps(const platform::TouchEvent& event);  // screens/MoreApps.cpp
+
+    // ---- help and the tutorial: their page turns ----
+    void toggleHelp(const platform::TouchEvent& event);      // screens/Help.cpp
+    void toggleTutorial(const platform::TouchEvent& event);  // screens/Tutorial.cpp
 
     // ---- adverts (ads/AdPlacement.cpp) ----
     // Counts a finished day; every adCounter[1]-th shows an interstitial if one is ready.
@@ -249,11 +298,16 @@ class GameMain {
     double basePizzaCost = 0;
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
-    progress::BoostsTaken boostsTaken{};  // the kinds today's set-up took from stock
+    progress::DaySettlement daySettlement;         // the finished day's figures, as credited
+    platform::Clock::EventId nextResultsLine = 0;  // the results' pending line step
+    progress::BoostsTaken boostsTaken{};           // the kinds today's set-up took from stock
     // The two bonus boosts offered today, by index, for the offer buttons.
     std::array<int, 2> bonusOffers{};
     // The day was left for the no-moves window: a pause taken meanwhile comes back to it.
     bool noMovesShowing = false;
+
+    // ---- the stands (not saved) ----
+    progress::DrinkStage drinkStage = progress::DrinkStage::Idle;
 
     // ---- working state of the screens (not saved) ----
     using Buttons = screens::ButtonRow;
@@ -261,6 +315,9 @@ class GameMain {
     int p = 1;
     int pt = 1;
     std::vector<platform::DisplayItem*> appBtns;
+
+    // ---- working state of the shops (not saved) ----
+    progress::ShopSection shopSection = progress::ShopSection::Ingredients;  // the section open
 
     // ---- adverts (not saved) ----
     std::array<int, 2> adCounter{0, 5};  // finished days since the last try, days between tries
@@ -345,8 +402,35 @@ class GameMain {
     void restartRecordedTimers();
     // Hides the card of a slot whose order went, and detaches its serving tap.
     void clearCard(int slot);
+    // A value label floating up from the point (x, y) on the game screen and fading
+    // out: a price and its tip, or a drink's value.
+    void floatValueLabel(const std::string& value, const std::string& tip, double x, double y);
     void leaveDay();
     void showNoMovesWindow();
+    // The results window, its experience bar, and the steps of its sequence.
+    platform::DisplayItem& resultsWindow();
+    platform::DisplayItem& experienceBar();
+    void afterResultsLines();  // the experience line, then the bar or the buttons
+    void showLevelUpPopUp();
+    // Detaches the results' buttons and the level-up pop-up's OK.
+    void leaveResults();
+    void leaveCareerEnd(const platform::TouchEvent& event);  // the game-over home button
+
+    // Power items (round/PowerItems.cpp): what each does when a tap or a blast sets
+    // it off, by its place in board::kPowerItemNames. Removing its cell is left to
+    // the tap's handler, or to the blast, which removes all it took at once.
+    using PowerEffect = void (GameMain::*)(board::Cell cell);
+    static const std::array<PowerEffect, 4> kPowerEffects;
+    void gainCoin(board::Cell cell);
+    void servePowerPizza(board::Cell cell);
+    void gainTime(board::Cell cell);
+    void explodeAt(board::Cell cell);
+
+    // The stands (progress/Stands.cpp): they answer touches only while a day is played.
+    void attachStands();
+    void detachStands();
+    void setDrinkStage(progress::DrinkStage stage);
+    void sellDrink(double x, double y);
 
     Services services_;
     screens::Layout layout_;

@@ -135,6 +135,7 @@ struct ExchangeRates {
 
 constexpr double kStartCash = 100;
 constexpr int kMaxLevel = 100;
+constexpr int kMaxTreats = 99;  // the most treats the player can hold
 constexpr std::array<int, 2> kGridSize{6, 6};
 
 std::array<double, 3> buildIngredientsCost();

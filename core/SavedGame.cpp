@@ -6,20 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
 
+#include "core/Counters.h"
 #include "core/GameMain.h"
 
 namespace core {
 namespace {
 
 using Json = platform::KeyValueStore::Value;
-
-// The treat stand holds at most this many treats.
-constexpr int kMostTreats = 99;
 
 template <class T>
 using Reader = std::function<std::optional<T>(const Json&)>;
@@ -37,8 +34,9 @@ std::optional<double> readFinite(const Json& value) {
     return number;
 }
 
-// A whole number from lo to hi; a real counts when it is whole.
-Reader<int> wholeIn(int lo, int hi = std::numeric_limits<int>::max()) {
+// A whole number from lo to hi; a real counts when it is whole. A counter that play
+// adds to is bounded so that no addition can overflow it.
+Reader<int> wholeIn(int lo, int hi = kMostCount) {
     return [lo, hi](const Json& value) -> std::optional<int> {
         const std::optional<double> number = readFinite(value);
         if (!number || std::floor(*number) != *number || *number < lo || *number > hi) {
@@ -46,6 +44,13 @@ Reader<int> wholeIn(int lo, int hi = std::numeric_limits<int>::max()) {
         }
         return static_cast<int>(*number);
     };
+}
+
+// Cash from nothing to the most a career can hold: the money form shows no sign.
+std::optional<double> readCash(const Json& value) {
+    const std::optional<double> number = readFinite(value);
+    if (!number || *number < 0 || *number > kMostCash) return std::nullopt;
+    return number;
 }
 
 // A list of exactly N entries, each of which reads.
@@ -131,9 +136,9 @@ std::vector<SavedKey> savedKeys(const GameMain& game) {
         savedKey("currentLevel", &GameMain::currentLevel, wholeIn(1, game.maxLevel - 1), 1),
         savedKey("currentXP", &GameMain::currentXP, wholeIn(0), 0),
         savedKey("currentDay", &GameMain::currentDay, wholeIn(1), 1),
-        savedKey("gameCash", &GameMain::gameCash, finite, game.startCash),
+        savedKey("gameCash", &GameMain::gameCash, readCash, game.startCash),
         savedKey("gameCoins", &GameMain::gameCoins, wholeIn(0), 5),
-        savedKey("treats", &GameMain::treats, wholeIn(0, kMostTreats), 0),
+        savedKey("treats", &GameMain::treats, wholeIn(0, kMaxTreats), 0),
         savedKey("firstPlay", &GameMain::firstPlay, boolean, true),
         savedKey("ingredientsUnlocked", &GameMain::ingredientsUnlocked, listOf<bool, 3>(boolean),
                  {true, true, true}),
@@ -159,6 +164,7 @@ void GameMain::saveGame() {
     for (const SavedKey& key : savedKeys(*this)) so->set(key.name, key.save(*this));
     // A failed commit leaves the last saved game in place; the next save tries again.
     if (so->commit()) services_.app.keepSaves();
+    updateSaveNotice();
 }
 
 void GameMain::resetGame() {

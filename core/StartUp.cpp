@@ -107,6 +107,8 @@ void GameMain::setUpData() {
     angerLevels = buildAngerLevels();
     customers = buildCustomers();
     initialize();
+    // A store that will not save says so from the start.
+    updateSaveNotice();
     tweener.add(root_,
                 TweenSpec{{.alpha = 1.0}, kScreenFadeMs / 1000.0, 0, platform::Ease::Linear, {}});
     appBtns.clear();

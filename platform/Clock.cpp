@@ -1,36 +1,63 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace platform {
 
+namespace {
+
+// The heap's order: the event due later, or due at the same time and scheduled
+// later, sinks below the other.
+bool later(const auto& a, const auto& b) {
+    return a.at != b.at ? a.at > b.at : a.id > b.id;
+}
+
+}  // namespace
+
 Clock::EventId Clock::callLater(Millis delay, std::function<void()> fn) {
-    const EventId id = nextSeq_++;
-    const Key key{now_ + std::max<Millis>(delay, 0), id};
-    queue_.emplace(key, std::move(fn));
-    index_.emplace(id, key);
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        if (slots_.size() > kSlotMask) throw std::length_error("too many events on the clock");
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    const EventId id = (nextSeq_++ << kSlotBits) | slot;
+    slots_[slot] = {std::move(fn), id};
+    queue_.push_back({now_ + std::max<Millis>(delay, 0), id});
+    std::push_heap(queue_.begin(), queue_.end(), later<Due, Due>);
     return id;
 }
 
 void Clock::cancel(EventId id) {
-    auto it = index_.find(id);
-    if (it == index_.end()) return;
-    queue_.erase(it->second);
-    index_.erase(it);
+    if (!isPending(id)) return;
+    // Destroyed at the end, when the clock is consistent again: the callback's
+    // captures may themselves schedule or cancel events as they go.
+    std::function<void()> fn = release(static_cast<std::uint32_t>(id & kSlotMask));
+    dropCancelledFront();
+    if (queue_.size() > 2 * pendingCount() + 64) compact();
 }
 
 bool Clock::isPending(EventId id) const {
-    return index_.contains(id);
+    const std::size_t slot = id & kSlotMask;
+    return id != 0 && slot < slots_.size() && slots_[slot].id == id;
 }
 
 void Clock::advance(Millis ms) {
     const Millis target = now_ + std::max<Millis>(ms, 0);
-    while (!queue_.empty() && queue_.begin()->first.first <= target) {
+    while (!queue_.empty() && queue_.front().at <= target) {
+        const Due due = queue_.front();
+        std::pop_heap(queue_.begin(), queue_.end(), later<Due, Due>);
+        queue_.pop_back();
         // Taken off the queue before it runs, so it may cancel or reschedule freely.
-        auto event = queue_.extract(queue_.begin());
-        index_.erase(event.key().second);
-        now_ = event.key().first;
-        event.mapped()();
+        std::function<void()> fn = release(static_cast<std::uint32_t>(due.id & kSlotMask));
+        dropCancelledFront();
+        now_ = due.at;
+        fn();
     }
     // An event that advanced the clock itself may already have moved past target.
     now_ = std::max(now_, target);
@@ -38,7 +65,29 @@ void Clock::advance(Millis ms) {
 
 std::optional<Millis> Clock::nextDue() const {
     if (queue_.empty()) return std::nullopt;
-    return queue_.begin()->first.first;
+    return queue_.front().at;
+}
+
+std::function<void()> Clock::release(std::uint32_t slot) {
+    Slot& s = slots_[slot];
+    std::function<void()> fn = std::exchange(s.fn, nullptr);
+    s.id = 0;
+    freeSlots_.push_back(slot);
+    return fn;
+}
+
+void Clock::dropCancelledFront() {
+    while (!queue_.empty() && !isPending(queue_.front().id)) {
+        std::pop_heap(queue_.begin(), queue_.end(), later<Due, Due>);
+        queue_.pop_back();
+    }
+}
+
+// Cancelled events deep in the heap would otherwise pile up behind a timer that is
+// restarted over and over.
+void Clock::compact() {
+    std::erase_if(queue_, [this](const Due& due) { return !isPending(due.id); });
+    std::make_heap(queue_.begin(), queue_.end(), later<Due, Due>);
 }
 
 // An interval below 1 ms would tick forever within a single advance.

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
-#include <utility>
+#include <vector>
 
 #include "platform/Handler.h"
 
@@ -32,6 +31,9 @@ class Clock {
     // or was cancelled does nothing.
     void cancel(EventId id);
     bool isPending(EventId id) const;
+    // Whether the event is pending and no event has been scheduled after it, so that
+    // whatever would be scheduled now at its time would run right after it.
+    bool isNewest(EventId id) const { return isPending(id) && id >> kSlotBits == nextSeq_ - 1; }
 
     // Runs every event due up to now() + ms, in order, and then sets now() to that
     // time. Events may schedule and cancel events while they run.
@@ -41,11 +43,36 @@ class Clock {
     std::optional<Millis> nextDue() const;
 
   private:
-    using Key = std::pair<Millis, std::uint64_t>;  // (due time, order of scheduling)
+    // An id is the event's place in the order of scheduling, in its high bits, and
+    // the slot that holds its callback, in its low bits: ids order events as their
+    // scheduling does, and finding a callback by id needs no lookup table.
+    static constexpr int kSlotBits = 24;
+    static constexpr std::uint64_t kSlotMask = (std::uint64_t{1} << kSlotBits) - 1;
+
+    struct Due {
+        Millis at;
+        EventId id;
+    };
+    // A callback waiting to run; `id` is 0 while the slot is free.
+    struct Slot {
+        std::function<void()> fn;
+        EventId id = 0;
+    };
+
+    // Frees the slot and hands back its callback.
+    std::function<void()> release(std::uint32_t slot);
+    void dropCancelledFront();
+    void compact();
+    std::size_t pendingCount() const { return slots_.size() - freeSlots_.size(); }
+
     Millis now_ = 0;
     std::uint64_t nextSeq_ = 1;
-    std::map<Key, std::function<void()>> queue_;
-    std::map<EventId, Key> index_;
+    // A binary heap, soonest first. Cancelled events stay in it until they reach its
+    // front (or until it holds more of them than of live ones), but never sit at the
+    // front: nextDue() reads the front as it is.
+    std::vector<Due> queue_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> freeSlots_;
 };
 
 // A repeating timer on the virtual clock. Each tick emits `ticked`. A stopped

@@ -151,26 +151,37 @@ DisplayItem& DisplayItem::get(std::string_view path) const {
 // ---- states ----
 
 int DisplayItem::addState(std::string stateName, std::string drawing) {
-    states_.push_back({std::move(stateName), std::move(drawing)});
+    if (!states_) {
+        states_ = std::make_shared<std::vector<State>>();
+    } else if (states_.use_count() > 1) {
+        states_ = std::make_shared<std::vector<State>>(*states_);
+    }
+    states_->push_back({std::move(stateName), std::move(drawing)});
     if (state_ == 0) state_ = 1;
     markChanged();
     return stateCount();
 }
 
+const std::vector<DisplayItem::State>& DisplayItem::states() const {
+    static const std::vector<State> none;
+    return states_ ? *states_ : none;
+}
+
 const std::string& DisplayItem::stateName() const {
     static const std::string none;
-    return state_ > 0 ? states_[state_ - 1].name : none;
+    return state_ > 0 ? states()[state_ - 1].name : none;
 }
 
 std::optional<int> DisplayItem::stateNumber(std::string_view stateName) const {
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        if (!stateName.empty() && states_[i].name == stateName) return static_cast<int>(i) + 1;
+    const std::vector<State>& all = states();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!stateName.empty() && all[i].name == stateName) return static_cast<int>(i) + 1;
     }
     return std::nullopt;
 }
 
 void DisplayItem::setState(int number) {
-    if (states_.empty()) return;
+    if (states().empty()) return;
     int clamped = std::clamp(number, 1, stateCount());
     if (clamped == state_) return;
     state_ = clamped;
@@ -228,7 +239,7 @@ void DisplayItem::setBaseSize(double w, double h) {
 }
 
 const std::string& DisplayItem::drawing() const {
-    if (state_ > 0 && !states_[state_ - 1].drawing.empty()) return states_[state_ - 1].drawing;
+    if (state_ > 0 && !states()[state_ - 1].drawing.empty()) return states()[state_ - 1].drawing;
     return drawing_;
 }
 

@@ -74,6 +74,17 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void sendToBack();    // to the very back of its parent's drawing order
     // Children present now (always-there ones and those of the current state), back to front.
     std::vector<DisplayItem*> activeChildren() const;
+    // Asks each present child in turn, front to back, and returns the first answer
+    // that is not nullptr (or nullptr). No list is built, so `ask` must leave this
+    // item's children as they are.
+    template <class Ask>
+    DisplayItem* firstFromFront(Ask&& ask) const {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if (!childIsActive(*it)) continue;
+            if (DisplayItem* answer = ask(*it->item)) return answer;
+        }
+        return nullptr;
+    }
     // A present child by name, or by a path of names separated by '/'; nullptr if none.
     DisplayItem* find(std::string_view path) const;
     DisplayItem& get(std::string_view path) const;  // the same, but the item must exist
@@ -84,7 +95,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
 
     // ---- states ----
     int addState(std::string stateName = {}, std::string drawing = {});  // returns its number
-    int stateCount() const { return static_cast<int>(states_.size()); }
+    int stateCount() const { return static_cast<int>(states().size()); }
     int state() const { return state_; }  // 0 when the item has no states
     const std::string& stateName() const;
     std::optional<int> stateNumber(std::string_view stateName) const;
@@ -162,17 +173,25 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
         int state;  // 0: always there
     };
     bool childIsActive(const Child& c) const { return c.state == 0 || c.state == state_; }
+    const std::vector<State>& states() const;
     void detachFromParent();
 
-    std::string name_;
+    // What a touch reads of every item it passes over, side by side at the front:
+    // finding the item under a finger visits most of the tree.
     DisplayItem* parent_ = nullptr;
     std::vector<Child> children_;
-    std::vector<State> states_;
     int state_ = 0;
-
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, alpha_ = 1;
     bool visible_ = true;
+    bool takesTouches_ = true;
+    bool childrenTakeTouches_ = true;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1;
     double baseWidth_ = 0, baseHeight_ = 0;
+
+    std::string name_;
+    // Shared by an item and its copies until one of them adds a state: the board
+    // makes thousands of copies of an item with a dozen states.
+    std::shared_ptr<std::vector<State>> states_;
+    double alpha_ = 1;
     std::string drawing_;
     std::optional<std::uint32_t> tint_;
 
@@ -180,8 +199,6 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     std::string text_;
     TextStyle textStyle_;
 
-    bool takesTouches_ = true;
-    bool childrenTakeTouches_ = true;
     Signal<const TouchEvent&> touchDown_, touchOver_;
 
     bool changed_ = true;  // meaningful on a root only

@@ -17,11 +17,11 @@ namespace platform {
 template <class... Args>
 class Handler {
   public:
+    // Made, compared and called with no allocation: the method is kept in the key
+    // that identifies it.
     template <class T>
     Handler(T* object, void (T::*method)(Args...))
-        : object_(object), type_(&typeid(T)), call_([object, method](Args... args) {
-              (object->*method)(std::forward<Args>(args)...);
-          }) {
+        : object_(object), type_(&typeid(T)), invoke_(&callMethod<T>) {
         static_assert(sizeof(method) <= sizeof(methodKey_), "member pointer too large");
         std::memcpy(methodKey_.data(), &method, sizeof(method));
     }
@@ -29,9 +29,9 @@ class Handler {
     // A free function or closure under an identity key (usually the address of
     // the object the closure acts for).
     Handler(const void* key, std::function<void(Args...)> fn)
-        : object_(key), type_(&typeid(void)), call_(std::move(fn)) {}
+        : object_(key), type_(&typeid(void)), invoke_(&callFunction), call_(std::move(fn)) {}
 
-    void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
+    void operator()(Args... args) const { invoke_(*this, std::forward<Args>(args)...); }
 
     friend bool operator==(const Handler& a, const Handler& b) {
         return a.object_ == b.object_ && a.methodKey_ == b.methodKey_ &&
@@ -42,10 +42,24 @@ class Handler {
     struct Probe {
         void method();
     };
+    using Invoke = void (*)(const Handler&, Args...);
+
+    template <class T>
+    static void callMethod(const Handler& h, Args... args) {
+        void (T::*method)(Args...);
+        std::memcpy(&method, h.methodKey_.data(), sizeof(method));
+        T* object = static_cast<T*>(const_cast<void*>(h.object_));
+        (object->*method)(std::forward<Args>(args)...);
+    }
+    static void callFunction(const Handler& h, Args... args) {
+        h.call_(std::forward<Args>(args)...);
+    }
+
     const void* object_;
     const std::type_info* type_;
     std::array<unsigned char, 2 * sizeof(void (Probe::*)())> methodKey_{};
-    std::function<void(Args...)> call_;
+    Invoke invoke_;
+    std::function<void(Args...)> call_;  // only for a closure under a key
 };
 
 // An event source: handlers are attached and detached by identity. Attaching a
@@ -58,7 +72,12 @@ class Signal {
   public:
     void attach(Handler<Args...> handler) {
         if (contains(handler)) return;
-        entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
+        if (spare_) {
+            *spare_ = Entry{std::move(handler), true};
+            entries_.push_back(std::move(spare_));
+        } else {
+            entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
+        }
     }
 
     void detach(const Handler<Args...>& handler) {
@@ -66,6 +85,12 @@ class Signal {
                                [&](const auto& e) { return e->handler == handler; });
         if (it == entries_.end()) return;
         (*it)->attached = false;
+        // Handlers come and go on the same items all day: an entry that no emit is
+        // running from is kept, emptied, for the next one.
+        if (it->use_count() == 1) {
+            (*it)->handler = Handler<Args...>(nullptr, {});
+            spare_ = std::move(*it);
+        }
         entries_.erase(it);
     }
 
@@ -82,7 +107,14 @@ class Signal {
     }
 
     void emit(Args... args) const {
-        auto snapshot = entries_;  // handlers may change the list while they run
+        // Handlers may change the list while they run, so they run from a copy of it;
+        // a lone handler (the usual case) needs no list for that.
+        if (entries_.size() == 1) {
+            const std::shared_ptr<Entry> only = entries_.front();
+            if (only->attached) only->handler(args...);
+            return;
+        }
+        auto snapshot = entries_;
         for (const auto& e : snapshot) {
             if (e->attached) e->handler(args...);
         }
@@ -94,6 +126,7 @@ class Signal {
         bool attached;
     };
     std::vector<std::shared_ptr<Entry>> entries_;
+    std::shared_ptr<Entry> spare_;
 };
 
 }  // namespace platform

@@ -1,98 +1,26 @@
 #include "platform/KeyValueStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdio>
 
-#include <cerrno>
-#include <ctime>
+#include "platform/StoreText.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct FileRead {
-    enum class Outcome { Read, Missing, Unreadable };
-    Outcome outcome;
-    std::string bytes;
-};
-
-FileRead readAll(const fs::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
-        return {missing ? FileRead::Outcome::Missing : FileRead::Outcome::Unreadable, {}};
-    }
-    FileRead read{FileRead::Outcome::Read, {}};
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count > 0) {
-            read.bytes.append(buffer, static_cast<std::size_t>(count));
-        } else if (count == 0) {
-            break;
-        } else if (errno != EINTR) {
-            read.outcome = FileRead::Outcome::Unreadable;
-            break;
-        }
-    }
-    ::close(fd);
-    return read;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
-}
-
-// Writes the file and flushes it to the disk.
-bool writeDurably(const fs::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
-}
-
-// Flushes the folder's entries, so that renames in it survive a power loss.
-bool syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
-bool entryExists(const fs::path& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-std::string localTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
+using store_files::FileRead;
+using store_files::FolderLock;
 
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string name)
     : folder_(std::move(folder)),
       file_(folder_ / (name + ".json")),
-      backup_(folder_ / (name + ".json.bak")),
-      temp_(folder_ / (name + ".json.tmp")) {
-    // A folder that cannot be made shows as an empty store whose commits fail.
+      backup_(folder_ / (name + ".json.bak")) {
+    // A folder that cannot be made yet shows as an empty store; commits make it.
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
+    takeLock();
     if (auto values = readFile(file_)) {
         values_ = std::move(*values);
     } else if (auto older = readFile(backup_)) {
@@ -109,48 +37,93 @@ void KeyValueStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
+bool KeyValueStore::commit() {
+    if (readOnly()) return false;
+    std::error_code ignored;
+    fs::create_directories(folder_, ignored);
+    const bool committed = takeLock() && writeAndRename();
+    if (!readOnly()) problem_ = committed ? Problem::None : Problem::CommitFailed;
+    return committed;
+}
+
 // The order of the steps keeps a complete committed state on the disk at every
 // moment: the new file is complete and flushed before any rename; the present
 // file is renamed to the backup (while the file is missing, opening takes the
 // backup); then the new file is renamed in.
-bool KeyValueStore::commit() {
-    std::erase_if(brokenInPlace_, [this](const fs::path& path) { return moveAside(path); });
+bool KeyValueStore::writeAndRename() {
+    // Nothing that is not a good store file is ever renamed over or replaced.
+    std::erase_if(brokenInPlace_, [this](const fs::path& path) { return setAside(path); });
     if (!brokenInPlace_.empty()) return false;
-
-    const auto fail = [this] {
-        ::unlink(temp_.c_str());
-        return false;
-    };
-    const std::string bytes = values_.dump(-1, ' ', false, Value::error_handler_t::replace);
-    if (!writeDurably(temp_, bytes)) return fail();
-    // With no present file (a first commit, or one moved aside) the backup stays.
-    const bool keptBackup = ::rename(file_.c_str(), backup_.c_str()) == 0;
-    if (!keptBackup && errno != ENOENT) return fail();
-    if (::rename(temp_.c_str(), file_.c_str()) != 0) {
-        if (keptBackup) ::rename(backup_.c_str(), file_.c_str());
-        return fail();
+    for (const fs::path& path : {file_, backup_}) {
+        if (store_files::isInTheWay(path) && !setAside(path)) return false;
     }
-    return syncFolder(folder_);
+
+    const std::string bytes = values_.dump(-1, ' ', false, Value::error_handler_t::replace);
+    const std::optional<fs::path> temp = store_files::writeTemporary(file_, bytes);
+    if (!temp) return false;
+    // With no present file (a first commit, or one moved aside) the backup stays.
+    const bool keptBackup = std::rename(file_.c_str(), backup_.c_str()) == 0;
+    if (!keptBackup && errno != ENOENT) {
+        std::remove(temp->c_str());
+        return false;
+    }
+    if (std::rename(temp->c_str(), file_.c_str()) != 0) {
+        if (keptBackup) std::rename(backup_.c_str(), file_.c_str());
+        std::remove(temp->c_str());
+        return false;
+    }
+    return store_files::syncFolder(folder_);
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::readFile(const std::filesystem::path& path) {
-    const FileRead read = readAll(path);
-    if (read.outcome == FileRead::Outcome::Missing) return std::nullopt;
-    if (read.outcome == FileRead::Outcome::Read) {
-        Value values = Value::parse(read.bytes, nullptr, false);
-        if (values.is_object()) return values;
+    FileRead read = store_files::readStoreFile(path);
+    switch (read.outcome) {
+        case FileRead::Outcome::Missing:
+            return std::nullopt;
+        case FileRead::Outcome::Unreadable:
+            if (!readOnly()) problem_ = Problem::Unreadable;
+            return std::nullopt;
+        case FileRead::Outcome::Read:
+            if (auto values = parseStoreText(read.bytes)) return values;
+            break;
+        case FileRead::Outcome::NotAStore:
+            break;
     }
-    if (!moveAside(path)) brokenInPlace_.push_back(path);
+    if (!setAside(path)) brokenInPlace_.push_back(path);
     return std::nullopt;
 }
 
-bool KeyValueStore::moveAside(const std::filesystem::path& path) {
-    const std::string base = path.string() + ".broken-" + localTimestamp();
-    fs::path target = base;
-    for (int n = 1; entryExists(target); ++n) target = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), target.c_str()) != 0) return false;
-    movedAside_.push_back(target);
-    return true;
+bool KeyValueStore::takeLock() {
+    if (lock_.state() == FolderLock::State::Held) return true;
+    switch (lock_.take(folder_)) {
+        case FolderLock::State::Held:
+            removeLeftTemporaries();
+            return true;
+        case FolderLock::State::HeldElsewhere:
+            problem_ = Problem::OpenElsewhere;
+            return false;
+        case FolderLock::State::NotTaken:
+            return false;
+    }
+    return false;
+}
+
+bool KeyValueStore::setAside(const std::filesystem::path& path) {
+    if (lock_.state() == FolderLock::State::HeldElsewhere) return false;
+    const std::optional<fs::path> target = store_files::moveAside(path);
+    if (target) movedAside_.push_back(*target);
+    return target.has_value();
+}
+
+void KeyValueStore::removeLeftTemporaries() {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (store_files::isTemporaryOf(file_, name) && entry.is_regular_file(error) &&
+            !entry.is_symlink(error)) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace platform

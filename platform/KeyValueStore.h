@@ -8,21 +8,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/StoreFiles.h"
+
 namespace platform {
 
 // A persistent key-value store, kept as one JSON object in "<folder>/<name>.json".
 // Values are numbers, booleans, texts and nested lists.
 //
-// Opening reads the file, or else the backup of the last good file; a file that
-// cannot be read or parsed is moved aside under a timestamped name (never deleted)
-// and the store opens with what the backup holds, or empty. Committing writes a
-// temporary file, flushes it, keeps the present file as the backup, renames the
-// temporary file over it and flushes the folder, so that a crash at any moment
-// leaves a complete old or new store. A failed commit leaves the previous file as
-// it was and reports false; the next commit tries again.
+// Opening reads the file, or else the backup of the last good file. Only regular
+// files of at most store_files::kMostBytes are read; a value that cannot be read
+// costs only its own key (see parseStoreText). A file that is broken, too large or
+// not a file at all (a folder, a FIFO, a device) is moved aside under a timestamped
+// name, never deleted, and the store opens with what the backup holds, or empty.
+//
+// One process at a time writes the store: opening takes a lock on the folder, and a
+// store whose folder another process holds never writes. A store file that is there
+// but cannot be read (no permission, an I/O error) is left as it is and the store
+// never writes over it either; it runs on what it could read.
+//
+// Committing writes a new temporary file of its own, flushes it, keeps the present
+// file as the backup, renames the temporary file over it and flushes the folder, so
+// that a crash at any moment leaves a complete old or new store. A failed commit
+// leaves the previous file as it was and reports false; the next commit tries again.
 class KeyValueStore {
   public:
     using Value = nlohmann::json;
+
+    // Why the store is not saving, when it is not.
+    enum class Problem {
+        None,
+        // The last commit could not write (a full disk, a folder that is not writable
+        // or cannot be made). The next commit tries again.
+        CommitFailed,
+        // Another process holds the store: this one never writes it.
+        OpenElsewhere,
+        // A store file could not be read and is kept as it is: the store never writes.
+        Unreadable,
+    };
 
     KeyValueStore(std::filesystem::path folder, std::string name);
 
@@ -30,6 +52,7 @@ class KeyValueStore {
     const Value* get(std::string_view key) const;
     void set(const std::string& key, Value value);
     bool commit();
+    Problem problem() const { return problem_; }
 
     const std::filesystem::path& file() const { return file_; }
     const std::filesystem::path& backupFile() const { return backup_; }
@@ -37,14 +60,25 @@ class KeyValueStore {
     const std::vector<std::filesystem::path>& movedAside() const { return movedAside_; }
 
   private:
-    // The values of one of the store's files; nothing when it is missing or broken.
-    // A broken file is moved aside.
+    bool readOnly() const {
+        return problem_ == Problem::OpenElsewhere || problem_ == Problem::Unreadable;
+    }
+    // The values of one of the store's files; nothing when it is missing, broken or
+    // unreadable. A broken file is moved aside.
     std::optional<Value> readFile(const std::filesystem::path& path);
-    // Renames a broken file to a timestamped name beside it; false if it stays.
-    bool moveAside(const std::filesystem::path& path);
+    // Takes the folder's lock unless it is held; false when this store may not write.
+    bool takeLock();
+    // Moves a broken file or something in the way aside; false if it stays. Only the
+    // process that holds the lock moves anything.
+    bool setAside(const std::filesystem::path& path);
+    bool writeAndRename();
+    // Temporary files that an ended process left behind.
+    void removeLeftTemporaries();
 
-    std::filesystem::path folder_, file_, backup_, temp_;
+    std::filesystem::path folder_, file_, backup_;
     Value values_ = Value::object();
+    Problem problem_ = Problem::None;
+    store_files::FolderLock lock_;
     std::vector<std::filesystem::path> movedAside_;
     // Broken files that could not be moved aside yet. A commit moves them first, so
     // that it never replaces one.

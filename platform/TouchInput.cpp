@@ -11,12 +11,10 @@ namespace {
 // touches answers for them itself.
 DisplayItem* hit(DisplayItem& item, double x, double y) {
     if (!item.visible()) return nullptr;
-    auto children = item.activeChildren();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (DisplayItem* found = hit(**it, x, y)) {
-            if (item.childrenTakeTouches()) return found;
-            return item.takesTouches() ? &item : nullptr;
-        }
+    if (DisplayItem* found =
+            item.firstFromFront([&](DisplayItem& child) { return hit(child, x, y); })) {
+        if (item.childrenTakeTouches()) return found;
+        return item.takesTouches() ? &item : nullptr;
     }
     if (item.takesTouches() && item.baseWidth() > 0 && item.baseHeight() > 0 &&
         item.stageBounds().contains(x, y)) {

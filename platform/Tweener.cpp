@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -40,19 +41,18 @@ Millis toMillis(double seconds) {
 Tweener::Tweener(Clock& clock) : clock_(clock) {}
 
 Tweener::~Tweener() {
-    for (const Tween& tween : tweens_) clock_.cancel(tween.event);
+    for (const Batch& batch : batches_) clock_.cancel(batch.event);
 }
 
 void Tweener::add(const ItemPtr& item, TweenSpec spec) {
     if (!item) return;
     takeOver(*item, spec.to);
-    auto it = tweens_.insert(tweens_.end(), Tween{item,
-                                                  item.get(),
-                                                  spec.to,
-                                                  {},
-                                                  spec.ease,
-                                                  std::move(spec.onComplete),
-                                                  toMillis(spec.time)});
+    // Nodes of finished tweens are used again: a day starts and ends thousands.
+    if (spare_.empty()) spare_.emplace_back();
+    auto it = spare_.begin();
+    tweens_.splice(tweens_.end(), spare_, it);
+    *it = Tween{
+        item, item.get(), spec.to, {}, spec.ease, std::move(spec.onComplete), toMillis(spec.time)};
     const Millis delay = toMillis(spec.delay);
     if (delay > 0) {
         schedule(it, delay);
@@ -68,16 +68,14 @@ void Tweener::remove(const DisplayItem& item) {
 }
 
 void Tweener::pause(const std::vector<DisplayItem*>& items) {
-    for (Tween& tween : tweens_) {
-        if (tween.paused || std::find(items.begin(), items.end(), tween.key) == items.end()) {
-            continue;
-        }
-        auto item = tween.item.lock();
+    for (auto it = tweens_.begin(); it != tweens_.end(); ++it) {
+        if (it->paused || std::find(items.begin(), items.end(), it->key) == items.end()) continue;
+        auto item = it->item.lock();
         if (!item) continue;
-        applyNow(tween, *item);  // the item rests where the tween had taken it
-        clock_.cancel(tween.event);
-        tween.left = tween.due - clock_.now();
-        tween.paused = true;
+        applyNow(*it, *item);  // the item rests where the tween had taken it
+        unschedule(it);
+        it->left = it->due - clock_.now();
+        it->paused = true;
     }
 }
 
@@ -136,7 +134,62 @@ void Tweener::applyNow(const Tween& tween, DisplayItem& item) const {
 
 void Tweener::schedule(TweenIt it, Millis delay) {
     it->due = clock_.now() + delay;
-    it->event = clock_.callLater(delay, [this, it] { step(it); });
+    const Millis at = clock_.now() + std::max<Millis>(delay, 0);
+    if (newestBatch_ == kNoBatch || batches_[newestBatch_].at != at ||
+        !clock_.isNewest(batches_[newestBatch_].event)) {
+        std::size_t index = batches_.size();
+        if (freeBatches_.empty()) {
+            batches_.emplace_back();
+        } else {
+            index = freeBatches_.back();
+            freeBatches_.pop_back();
+        }
+        batches_[index].at = at;
+        batches_[index].event = clock_.callLater(delay, [this, index] { runBatch(index); });
+        newestBatch_ = index;
+    }
+    Batch& batch = batches_[newestBatch_];
+    it->batch = newestBatch_;
+    it->place = batch.steps.size();
+    batch.steps.push_back(it);
+    ++batch.waiting;
+}
+
+void Tweener::unschedule(TweenIt it) {
+    if (it->batch == kNoBatch) return;
+    const std::size_t index = std::exchange(it->batch, kNoBatch);
+    Batch& batch = batches_[index];
+    batch.steps[it->place].reset();
+    if (--batch.waiting > 0 || batch.running) return;
+    clock_.cancel(batch.event);
+    freeBatch(index);
+}
+
+void Tweener::runBatch(std::size_t index) {
+    const std::weak_ptr<const bool> alive = alive_;
+    batches_[index].running = true;
+    // A step may schedule and cancel others, which moves batches_ and changes this
+    // batch (though it can no longer grow), or destroy the tweener.
+    for (std::size_t i = 0; i < batches_[index].steps.size(); ++i) {
+        Batch& batch = batches_[index];
+        const std::optional<TweenIt> it = std::exchange(batch.steps[i], std::nullopt);
+        if (!it) continue;
+        --batch.waiting;
+        (*it)->batch = kNoBatch;
+        step(*it);
+        if (alive.expired()) return;
+    }
+    freeBatch(index);
+}
+
+void Tweener::freeBatch(std::size_t index) {
+    Batch& batch = batches_[index];
+    batch.steps.clear();
+    batch.waiting = 0;
+    batch.running = false;
+    batch.event = 0;
+    freeBatches_.push_back(index);
+    if (newestBatch_ == index) newestBatch_ = kNoBatch;
 }
 
 void Tweener::step(TweenIt it) {
@@ -162,7 +215,7 @@ void Tweener::start(TweenIt it, DisplayItem& item) {
 void Tweener::finish(TweenIt it, DisplayItem& item) {
     setValues(*it, item, 1.0);
     auto onComplete = std::move(it->onComplete);
-    tweens_.erase(it);
+    release(it);
     // Last, as it may add or remove tweens, or destroy this tweener.
     if (onComplete) onComplete();
 }
@@ -182,8 +235,16 @@ void Tweener::takeOver(DisplayItem& item, const TweenTargets& to) {
 }
 
 Tweener::TweenIt Tweener::drop(TweenIt it) {
-    clock_.cancel(it->event);
-    return tweens_.erase(it);
+    unschedule(it);
+    return release(it);
+}
+
+Tweener::TweenIt Tweener::release(TweenIt it) {
+    const TweenIt next = std::next(it);
+    it->item.reset();
+    it->onComplete = nullptr;
+    spare_.splice(spare_.end(), tweens_, it);
+    return next;
 }
 
 }  // namespace platform

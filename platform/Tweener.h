@@ -32,6 +32,11 @@ struct TweenSpec {
 // a property takes that property over from any older tween of the same item; an
 // older tween left with nothing to animate is dropped without completing. Tweens
 // hold their items weakly: an item that has been destroyed has no tweens.
+//
+// Each start and each end of a tween is a step at its own place in the clock's
+// order. Steps scheduled one right after another for the same millisecond (a row
+// of items set moving together) share one clock event, which takes them in turn:
+// nothing else could have run between them.
 class Tweener {
   public:
     explicit Tweener(Clock& clock);
@@ -70,23 +75,47 @@ class Tweener {
         bool paused = false;
         Millis due = 0;   // when its pending step (start or end) runs
         Millis left = 0;  // while paused: how long until that step
-        Clock::EventId event = 0;
+        // The batch that holds its pending step and its place there, if it has one.
+        std::size_t batch = kNoBatch;
+        std::size_t place = 0;
     };
     using TweenIt = std::list<Tween>::iterator;
+    static constexpr std::size_t kNoBatch = static_cast<std::size_t>(-1);
+
+    // The steps that one clock event runs, in the order they were scheduled.
+    struct Batch {
+        Clock::EventId event = 0;
+        Millis at = 0;
+        std::vector<std::optional<TweenIt>> steps;  // empty where a step was cancelled
+        std::size_t waiting = 0;                    // steps not yet run or cancelled
+        bool running = false;
+    };
 
     static bool isOf(const Tween& tween, const DisplayItem* item);
     static bool running(const Tween& tween) { return tween.started && !tween.paused; }
     static void setValues(const Tween& tween, DisplayItem& item, double eased);
     void applyNow(const Tween& tween, DisplayItem& item) const;
     void schedule(TweenIt it, Millis delay);
+    void unschedule(TweenIt it);
+    void runBatch(std::size_t index);
+    void freeBatch(std::size_t index);
     void step(TweenIt it);
     void start(TweenIt it, DisplayItem& item);
     void finish(TweenIt it, DisplayItem& item);
     void takeOver(DisplayItem& item, const TweenTargets& to);
     TweenIt drop(TweenIt it);
+    // Takes the tween off the list, keeping its node for the next one; returns the
+    // tween that followed it.
+    TweenIt release(TweenIt it);
 
     Clock& clock_;
     std::list<Tween> tweens_;
+    std::list<Tween> spare_;  // nodes of tweens that have ended, their captures let go
+    std::vector<Batch> batches_;
+    std::vector<std::size_t> freeBatches_;
+    std::size_t newestBatch_ = kNoBatch;  // the only one that may take more steps
+    // Expires with the tweener, so that a batch knows when a completion destroyed it.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Counters.h"
+
 namespace progress {
 
 int boostKind(const BoostNames& names, const std::string& id) {
@@ -42,7 +44,7 @@ BoostsTaken consumeBoosts(Boosts& boosts, const BoostNames& names) {
 void returnBoosts(Boosts& boosts, const BoostNames& names, const BoostsTaken& taken) {
     for (const std::string& slot : boosts.slots) {
         const int kind = boostKind(names, slot);
-        if (kind >= 0 && taken[kind]) ++boosts.owned[kind];
+        if (kind >= 0 && taken[kind]) boosts.owned[kind] = core::addCount(boosts.owned[kind], 1);
     }
 }
 

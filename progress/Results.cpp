@@ -1,11 +1,44 @@
-// The end of a day: play stops and the results window opens over the board.
+// The end of a day: play stops, the day is settled and credited, and the results
+// window counts its figures out to a drum roll; then the buttons, or the career's end.
 
+#include <array>
+
+#include "ads/Android_AdMob.h"
 #include "board/Match_3.h"
+#include "core/Counters.h"
 #include "core/GameMain.h"
+#include "effects/GlobalFunctions_Particles.h"
+#include "effects/GlobalFunctions_Tweener.h"
+#include "progress/ResultsRules.h"
 
 namespace core {
 
 using platform::DisplayItem;
+using platform::TouchEvent;
+
+namespace {
+
+// The figure lines in the order they are counted out; the experience line shows
+// with the total.
+constexpr std::array<const char*, 8> kCountedLines{
+    "completeBox", "incompleteBox",    "salesBox",     "tipsBox",
+    "costBox",     "customerBonusBox", "goalBonusBox", "totalBox"};
+constexpr const char* kExperienceLine = "xpBox";
+constexpr int kTotalLine = static_cast<int>(kCountedLines.size()) - 1;
+constexpr platform::Millis kLineStepMs = 100;
+
+const std::vector<std::string> kFlurryColours{"red", "orange", "green", "white"};
+constexpr const char* kStarStates[] = {"none", "first", "second", "third"};
+
+std::string plainNumber(double value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+}  // namespace
+
+DisplayItem& GameMain::resultsWindow() {
+    return root().get("resultsWindow");
+}
 
 void GameMain::endRound() {
     app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
@@ -16,32 +49,124 @@ void GameMain::endRound() {
     }
     removeExtraTweens();
     offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    detachStands();
     match->endGame(boardLayer(), true);
 
-    // The day's figures as play left them; crediting them comes with the full results.
-    DisplayItem& results = root().get("resultsWindow");
-    results.get("dayBox").setText("DAY " + global->formatted(currentDay, false, false));
+    DisplayItem& results = resultsWindow();
     results.get("goalBox").setText("GOAL: $" + global->formatted(goalData.goal, false, false));
-    results.get("completeBox")
-        .setText(std::to_string(static_cast<int>(roundData[day::kOrdersServed])));
-    results.get("incompleteBox")
-        .setText(std::to_string(static_cast<int>(roundData[day::kCustomersLost])));
-    results.get("salesBox")
-        .setText(util::GlobalFunctions::roundedMoney(roundCash - roundData[day::kTips]));
-    results.get("tipsBox").setText(util::GlobalFunctions::roundedMoney(roundData[day::kTips]));
-    results.get("costBox").setText(util::GlobalFunctions::roundedMoney(roundData[day::kCosts]));
-    results.get("totalBox")
-        .setText(util::GlobalFunctions::roundedMoney(roundCash - roundData[day::kCosts]));
-    // Shown once the day is credited: the bonuses, the experience and the new cash.
-    for (const char* line :
-         {"customerBonusBox", "goalBonusBox", "xpBox", "xpBar", "totalCashBox", "resetBtn"}) {
-        results.get(line).setVisible(false);
+    results.get("dayBox").setText("DAY: " + global->formatted(currentDay, false, false));
+
+    daySettlement = progress::settleDay(roundData, roundCash, goalData, drinkData.sold,
+                                        currentLevel, boostSlotted("customerBoost"));
+    roundData = daySettlement.roundData;
+    const auto money = &util::GlobalFunctions::roundedMoney;
+    results.get("completeBox").setText(plainNumber(roundData[day::kOrdersServed]));
+    results.get("incompleteBox").setText(plainNumber(roundData[day::kCustomersLost]));
+    results.get("salesBox").setText(money(roundData[day::kSales]));
+    results.get("tipsBox").setText(money(roundData[day::kTips]));
+    results.get("costBox").setText(money(roundData[day::kCosts]));
+    results.get("customerBonusBox").setText(money(daySettlement.customerBonus));
+    results.get("goalBonusBox").setText(money(daySettlement.goalBonus));
+    results.get("totalBox").setText(money(daySettlement.total()));
+
+    results.get("xpBar").get("bar").setScaleX(static_cast<double>(currentXP) /
+                                              progress::xpNeed(xpLevels, currentLevel));
+    const int experience = daySettlement.experience;
+    if (experience > 0) currentXP = addCount(currentXP, experience);
+    results.get(kExperienceLine).setText(std::to_string(experience));
+    gameCash = addCash(gameCash, daySettlement.total());
+    progress::addDayToStats(stats, daySettlement, drinkData.sold);
+    // The day is credited now: kept at once, so that a game closed while the results
+    // count out loses nothing. The next day's number is saved with the buttons.
+    saveGame();
+
+    for (const char* line : kCountedLines) results.get(line).setVisible(false);
+    results.get(kExperienceLine).setVisible(false);
+    DisplayItem& totalCash = results.get("totalCashBox");
+    totalCash.setText("TOTAL CASH:\n" + global->formatted(gameCash, true, true));
+    totalCash.setAlpha(0);
+    DisplayItem& levelUpWindow = results.get("levelUpWindow");
+    levelUpWindow.setVisible(false);
+    levelUpWindow.get("popUp").setVisible(false);
+    levelUpWindow.get("popUp").setAlpha(0);
+    results.get("gameOverWindow").setVisible(false);
+    drumPlaying = false;
+
+    tween->fade({&results}, [this] { showResultsText(); });
+    results.get("resetBtn").setVisible(false);
+    results.get("homeBtn").setVisible(false);
+}
+
+void GameMain::showResultsText(int line) {
+    if (!drumPlaying) {
+        playDrumroll();
+        drumPlaying = true;
     }
-    DisplayItem& home = results.get("homeBtn");
-    home.get("caption").setText("DAY MENU");
-    onTouch(home, &GameMain::gotoGameMenu);
-    tween->fade({&results});
-    results.setVisible(true);
+    DisplayItem& results = resultsWindow();
+    onTouch(results, &GameMain::endResultsShow);
+    results.get(kCountedLines[line]).setVisible(true);
+    if (line < kTotalLine) {
+        nextResultsLine = clock.callLater(kLineStepMs, [this, line] { showResultsText(line + 1); });
+        return;
+    }
+    afterResultsLines();
+}
+
+void GameMain::endResultsShow(const TouchEvent&) {
+    stopDrumroll();
+    offTouch(resultsWindow(), &GameMain::endResultsShow);
+    clock.cancel(nextResultsLine);
+    for (const char* line : kCountedLines) resultsWindow().get(line).setVisible(true);
+    playSound(drumrollEnd);
+    afterResultsLines();
+}
+
+void GameMain::afterResultsLines() {
+    DisplayItem& results = resultsWindow();
+    results.get(kExperienceLine).setVisible(true);
+    offTouch(results, &GameMain::endResultsShow);
+    if (daySettlement.experience > 0) {
+        tweenXPBar();
+    } else {
+        addBtns();
+    }
+}
+
+void GameMain::addBtns() {
+    tallyGames();
+    DisplayItem& results = resultsWindow();
+    if (currentLevel == maxLevel) {
+        playSound(applause);
+        particles->addFlurryParticles(kFlurryColours, 10, 380, 700, root());
+        DisplayItem& over = results.get("gameOverWindow");
+        over.get("finalCashBox").setText(global->formatted(gameCash, true, true));
+        over.get("daysBox").setText(global->formatted(currentDay, false, false));
+        tween->fade({&over});
+        onTouch(over.get("homeBtn"), &GameMain::leaveCareerEnd);
+        const int place = progress::insertHighScore(scores, gameCash);
+        over.get("star").setState(kStarStates[place]);
+        over.get("highScoreBox").setText(place > 0 ? "NEW HIGH SCORE!" : "");
+        resetGame();
+    } else {
+        currentDay = addCount(currentDay, 1);
+        tween->fade(
+            {&results.get("totalCashBox"), &results.get("resetBtn"), &results.get("homeBtn")});
+        onTouch(results.get("resetBtn"), &GameMain::initializeGame);
+        onTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+    }
+    saveGame();
+}
+
+void GameMain::leaveResults() {
+    DisplayItem& results = resultsWindow();
+    offTouch(results.get("resetBtn"), &GameMain::initializeGame);
+    offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+    offTouch(results.get("levelUpWindow").get("popUp").get("okBtn"), &GameMain::okConfirm);
+}
+
+void GameMain::leaveCareerEnd(const TouchEvent&) {
+    initialize();
+    adMob->startAd();
 }
 
 }  // namespace core

@@ -1,23 +1,215 @@
 // The shop: its choice of sections and the items of one section.
 
+#include <array>
+
 #include "core/GameMain.h"
+#include "progress/ShopPages.h"
 
 namespace core {
 
+using platform::DisplayItem;
+using platform::TouchEvent;
+using progress::ShopSection;
+
+namespace {
+
+const std::vector<std::string> kSectionCaptions{"INGREDIENTS", "RECIPES", "BOOSTS", "TREATS",
+                                                "DRINKS"};
+
+// What fills the open page of each section, in the order of the sections.
+constexpr std::array<void (GameMain::*)(), 5> kSectionFills{
+    &GameMain::grabIngredients, &GameMain::grabRecipes, &GameMain::grabBoosts,
+    &GameMain::grabTreats, &GameMain::grabDrinks};
+
+int itemCount(const GameMain& game, ShopSection section) {
+    switch (section) {
+        case ShopSection::Ingredients:
+            return static_cast<int>(game.ingredientsCost.size());
+        case ShopSection::Recipes:
+            return static_cast<int>(game.additionalRecipes.rows.size());
+        case ShopSection::Boosts:
+            return static_cast<int>(game.boostData.size());
+        case ShopSection::Treats:
+            return static_cast<int>(game.treatCosts.size());
+        case ShopSection::Drinks:
+            return static_cast<int>(game.drinkData.upgrades.size());
+    }
+    return 0;
+}
+
+int perPage(ShopSection section) {
+    return progress::sectionInfo(section).itemsPerPage;
+}
+
+}  // namespace
+
 void GameMain::addShopListeners() {
-    platform::DisplayItem& shop = showScreen("shop");
-    shop.get("dayBox").setText("DAY: " + global->formatted(currentDay, false, false));
-    shop.get("levelBox").setText("LEVEL: " + global->formatted(currentLevel, false, false));
-    shop.get("cashBox").setText(global->formatted(gameCash, true, true));
+    DisplayItem& shop = showScreen("shop");
+    showStatusTexts(shop);
     onTouch(shop.get("backBtn"), &GameMain::goBack);
+    btns = screens::captionButtons(shop, kSectionCaptions);
+    for (DisplayItem* button : btns.items) {
+        button->setVisible(true);
+        onTouch(*button, &GameMain::gotoShopContent);
+    }
 }
 
 void GameMain::removeShopListeners() {
-    offTouch(root().get("backBtn"), &GameMain::goBack);
+    DisplayItem& shop = root();
+    offTouch(shop.get("backBtn"), &GameMain::goBack);
+    for (std::size_t i = 0; i < kSectionCaptions.size(); ++i) {
+        offTouch(shop.get(screens::numberedName("btn", static_cast<int>(i) + 1)),
+                 &GameMain::gotoShopContent);
+    }
+}
+
+void GameMain::gotoShopContent(const TouchEvent& event) {
+    const progress::SectionInfo* section =
+        progress::sectionByCaption(event.currentTarget->get("caption").text());
+    if (!section) return;
+    playSound(btn);
+    removeShopListeners();
+    DisplayItem& screen = showScreen("shopContent");
+    screen.get("feedbackBox").setText(std::string(progress::kWelcomeText));
+    showStatusTexts(screen);
+    shopSection = section->section;
+    screen.get("contents").setState(section->label);
+    onTouch(screen.get("backBtn"), &GameMain::goBack);
+    onTouch(screen.get("nextBtn"), &GameMain::toggleShop);
+    onTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    p = 1;
+    pt = progress::pageCount(itemCount(*this, shopSection), section->itemsPerPage);
+    progress::showPageTurns(screen, p, pt);
+    (this->*kSectionFills[static_cast<std::size_t>(shopSection)])();
+    for (DisplayItem* item : progress::pageItems(screen, section->itemsPerPage)) {
+        onTouch(*item, &GameMain::purchaseShopItem);
+    }
 }
 
 void GameMain::exitShopContent() {
-    offTouch(root().get("backBtn"), &GameMain::goBack);
+    DisplayItem& screen = root();
+    offTouch(screen.get("backBtn"), &GameMain::goBack);
+    offTouch(screen.get("nextBtn"), &GameMain::toggleShop);
+    offTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    for (DisplayItem* item : progress::pageItems(screen, perPage(shopSection))) {
+        offTouch(*item, &GameMain::purchaseShopItem);
+    }
+}
+
+void GameMain::toggleShop(const TouchEvent& event) {
+    playSound(btn);
+    DisplayItem& screen = root();
+    progress::clearFeedbackOnTurn(screen);
+    p = progress::turnPage(p, event.currentTarget->name() == "nextBtn" ? 1 : -1, pt);
+    (this->*kSectionFills[static_cast<std::size_t>(shopSection)])();
+    progress::showPageTurns(screen, p, pt);
+}
+
+void GameMain::pushFeedback(progress::Feedback kind) {
+    root().get("feedbackBox").setText(progress::feedbackMessage(kind));
+}
+
+void GameMain::purchaseShopItem(const TouchEvent& event) {
+    DisplayItem& item = *event.currentTarget;
+    const int i = progress::itemPosition(item, perPage(shopSection));
+    const int n = progress::listIndex(i, p, perPage(shopSection));
+    if (i < 0 || n >= itemCount(*this, shopSection)) return;
+    progress::Purchase purchase;
+    switch (shopSection) {
+        case ShopSection::Ingredients:
+        case ShopSection::Recipes:
+            purchase = progress::buyOwnedItem();
+            break;
+        case ShopSection::Boosts:
+            purchase = progress::buyBoost(gameCash, boosts, n, boostData[n].price);
+            if (purchase.bought) {
+                item.get("ownedBox").setText("OWNED: " + std::to_string(boosts.owned[n]));
+            }
+            break;
+        case ShopSection::Treats:
+            purchase =
+                progress::buyTreats(gameCash, treats, progress::kTreatPacks[n], treatCosts[n]);
+            if (purchase.bought)
+                root().get("contents/stockBox").setText("x" + std::to_string(treats));
+            break;
+        case ShopSection::Drinks:
+            purchase =
+                progress::buyDrinkUpgrade(gameCash, drinkUpgrades, n, drinkData.upgrades[n].price);
+            if (purchase.bought) grabDrinks();  // the next upgrade opens
+            break;
+    }
+    if (purchase.bought) {
+        playSound(cashRegister);
+        root().get("cashBox").setText(global->formatted(gameCash, true, true));
+    } else {
+        playSound(thump);
+    }
+    pushFeedback(purchase.feedback);
+    saveGame();
+}
+
+void GameMain::grabIngredients() {
+    const auto items = progress::pageItems(root(), perPage(ShopSection::Ingredients));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->get("priceBox").setText(global->formatted(ingredientsCost[i], true, false));
+        items[i]->get("btn").setState("owned");
+    }
+}
+
+void GameMain::grabRecipes() {
+    const int each = perPage(ShopSection::Recipes);
+    const auto items = progress::pageItems(root(), each);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const int r = progress::listIndex(i, p, each);
+        DisplayItem& item = *items[i];
+        if (r >= static_cast<int>(additionalRecipes.rows.size())) {
+            item.setVisible(false);
+            continue;
+        }
+        const ShopRecipe& recipe = additionalRecipes.rows[r];
+        progress::showRecipeItem(item, recipe, r, /*owned=*/true, ingredients);
+        item.get("priceBox").setText(global->formatted(recipe.shopPrice, true, false));
+    }
+}
+
+void GameMain::grabBoosts() {
+    const int each = perPage(ShopSection::Boosts);
+    const auto items = progress::pageItems(root(), each);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const int k = progress::listIndex(i, p, each);
+        DisplayItem& item = *items[i];
+        item.get("nameBox").setText(boostData[k].name);
+        item.get("descriptionBox").setText(progress::upperCase(boostData[k].description));
+        item.get("priceBox").setText("$" + global->formatted(boostData[k].price, false, false));
+        item.get("picture").setState(k + 1);
+        item.get("ownedBox").setText("OWNED: " + std::to_string(boosts.owned[k]));
+        item.get("padlock").setVisible(false);
+    }
+}
+
+void GameMain::grabTreats() {
+    DisplayItem& screen = root();
+    screen.get("contents/stockBox").setText("x" + std::to_string(treats));
+    const auto items = progress::pageItems(screen, perPage(ShopSection::Treats));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i]->get("padlock").setVisible(false);
+        items[i]->get("priceBox").setText(global->formatted(treatCosts[i], true, false));
+    }
+}
+
+void GameMain::grabDrinks() {
+    const auto items = progress::pageItems(root(), perPage(ShopSection::Drinks));
+    for (int k = 0; k < static_cast<int>(items.size()); ++k) {
+        const DrinkUpgrade& upgrade = drinkData.upgrades[k];
+        DisplayItem& item = *items[k];
+        item.get("nameBox").setText(upgrade.name);
+        item.get("priceBox").setText(global->formatted(upgrade.price, true, false));
+        item.get("descriptionBox").setText(upgrade.description);
+        item.get("valueBox").setText(progress::drinkValueText(k));
+        const progress::UpgradeState state = progress::upgradeState(drinkUpgrades, k);
+        item.get("btn").setState(state == progress::UpgradeState::Owned ? "owned" : "forSale");
+        item.get("padlock").setVisible(state == progress::UpgradeState::Locked);
+    }
 }
 
 }  // namespace core

@@ -104,36 +104,39 @@ void GameMain::serveOrder(int slot) {
     while (index < recipes.names.size() && recipes.names[index] != name) ++index;
     if (index == recipes.names.size()) return;  // a card always names one of today's recipes
     const Recipe& recipe = recipes.recipes[index];
-    platform::ItemPtr label = layout().instantiate("OrderValue");
-    root().addChild(label, root().state());  // on the game screen only, above all else
     roundCash += recipe.price;
-    label->get("pizzaValueBox").setText(util::GlobalFunctions::roundedMoney(recipe.price));
     roundData[day::kCosts] += day::recipeCost(recipe, ingredients);
-
     const double tip = day::drawTip(*draws, orders.customers[slot].tip, boostSlotted("tipBoost"),
                                     bonusBoostData.bought[3]);
     if (tip > 0) {
-        label->get("tipBox").setText("+ " + util::GlobalFunctions::roundedMoney(tip));
         roundData[day::kTips] += tip;
         roundCash += tip;
-    } else {
-        label->get("tipBox").setText("");
     }
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
-
     const platform::Rect at = card.get("bg").stageBounds();
-    label->setPosition(at.x + (at.w - label->width()) / 2, at.y + (at.h - label->height()) / 2);
+    floatValueLabel(util::GlobalFunctions::roundedMoney(recipe.price),
+                    tip > 0 ? "+ " + util::GlobalFunctions::roundedMoney(tip) : "", at.x + at.w / 2,
+                    at.y + at.h / 2);
+
+    clearCard(slot);
+    startOrderTimer(slot);
+    ++roundData[day::kOrdersServed];
+    roundData[day::kCosts] += basePizzaCost;
+}
+
+void GameMain::floatValueLabel(const std::string& value, const std::string& tip, double x,
+                               double y) {
+    platform::ItemPtr label = layout().instantiate("OrderValue");
+    root().addChild(label, root().state());  // on the game screen only, above all else
+    label->get("pizzaValueBox").setText(value);
+    label->get("tipBox").setText(tip);
+    label->setPosition(x - label->width() / 2, y - label->height() / 2);
     DisplayItem* labelItem = label.get();
     tweener.add(label, platform::TweenSpec{{.alpha = 0.0, .y = label->y() - kValueLabelRise},
                                            kValueLabelSeconds,
                                            kValueLabelDelay,
                                            platform::Ease::Linear,
                                            [this, labelItem] { removeOrderValue(*labelItem); }});
-
-    clearCard(slot);
-    startOrderTimer(slot);
-    ++roundData[day::kOrdersServed];
-    roundData[day::kCosts] += basePizzaCost;
 }
 
 void GameMain::removeOrderValue(DisplayItem& label) {

@@ -3,6 +3,7 @@
 
 #include "core/GameMain.h"
 #include "round/DayRules.h"
+#include "round/OrderCard.h"
 
 namespace core {
 
@@ -49,22 +50,9 @@ void GameMain::getNewOrder(int slot) {
     const day::NewOrder order =
         day::drawOrder(*draws, recipes, customerData, customers, bonusBoostData.bought[0]);
     day::placeOrder(orders, slot, order);
-    DisplayItem& card = *orders.cards[slot];
-    card.setState(order.cardState);
-    card.get("orderBox").setText(recipes.names[order.recipe]);
-    for (int kind = 0; kind < kIngredientKinds; ++kind) {
-        const int place = order.places[kind];
-        if (place == 0) continue;
-        DisplayItem* holder = card.find(screens::numberedName("i", place));
-        if (!holder) continue;
-        holder->setState(kind + 1);
-        holder->get("textBox/textBox").setText(std::to_string(order.needs[kind]));
-    }
-    for (int i = 0; i < 4; ++i) {
-        card.get("h" + std::to_string(i + 1)).setAlpha(i < order.customer.markers ? 1 : 0);
-    }
-    card.get("bg").setTint(angerLevels[order.customer.mood]);
-    card.setVisible(true);
+    day::showOrderCard(*orders.cards[slot],
+                       {order.cardState, recipes.names[order.recipe], order.needs, order.places,
+                        order.customer.markers, angerLevels[order.customer.mood]});
 }
 
 void GameMain::clearCard(int slot) {

@@ -43,6 +43,7 @@ void GameMain::pauseGame() {
     playSound(btn);
     app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
     offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    detachStands();
     // A pause taken over the no-moves window keeps the timers that window recorded:
     // they are all stopped already, and they start again when the board is renewed.
     if (noMovesShowing) {
@@ -65,6 +66,7 @@ void GameMain::resumeGame() {
     app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
     playMusic(true);
     onTouch(root().get("pauseBtn"), &GameMain::pauseGame);
+    attachStands();
     tweener.resumeAll();
     if (noMovesShowing) {
         // Back to the no-moves window: the clock waits for the new board.
@@ -118,9 +120,7 @@ void GameMain::removeExtraTweens() {
 
 void GameMain::gotoGameMenu(const TouchEvent&) {
     playSound(btn);
-    DisplayItem& results = root().get("resultsWindow");
-    offTouch(results.get("resetBtn"), &GameMain::initializeGame);
-    offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+    leaveResults();
     addGameMenuListeners();
     adMob->startAd();
 }

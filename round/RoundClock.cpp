@@ -1,5 +1,5 @@
-// The day's clock: one tick a second counts the day down and wears down the
-// waiting customers' patience.
+// The day's clock: one tick a second counts the day down, advances a drink being
+// made and wears down the waiting customers' patience.
 
 #include "core/GameMain.h"
 
@@ -16,6 +16,7 @@ void GameMain::calculateTime() {
         endRound();
         return;
     }
+    advanceDrink();
     wearDownPatience();
 }
 

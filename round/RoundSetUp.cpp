@@ -32,9 +32,7 @@ void GameMain::initializeGame(const TouchEvent&) {
     } else if (screen() == "tutorial") {
         removeTutorialListeners();
     } else {
-        DisplayItem& results = root().get("resultsWindow");
-        offTouch(results.get("resetBtn"), &GameMain::initializeGame);
-        offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
+        leaveResults();
         replay = true;
     }
     if (firstPlay) {
@@ -126,16 +124,19 @@ void GameMain::beginRound(const std::vector<bool>& args) {
     playMusic();
     DisplayItem& game = root();
     onTouch(game.get("pauseBtn"), &GameMain::pauseGame);
+    attachStands();
     if (!args.empty() && !args[0]) {
         match->mouseOverEnabled = swipeEnabled;
+        // The handlers in the order of the power items' names.
+        using Handler = void (GameMain::*)(board::Cell);
+        constexpr std::array<Handler, board::kPowerItemNames.size()> handlers{
+            &GameMain::addCoin, &GameMain::autoCompleteOrder, &GameMain::addTime,
+            &GameMain::activateBomb};
         match->specialItems = {};
-        for (std::string_view name : board::kPowerItemNames) {
-            match->specialItems.names.emplace_back(name);
-            // Until the power items act, one that is set off simply goes and its
-            // cell is refilled, so the board never locks.
-            match->specialItems.handlers.push_back([this](board::Cell) {
-                removeSwappableItem(board::removalList(match->removalGrid), false);
-            });
+        for (std::size_t i = 0; i < handlers.size(); ++i) {
+            match->specialItems.names.emplace_back(board::kPowerItemNames[i]);
+            match->specialItems.handlers.push_back(
+                [this, handler = handlers[i]](board::Cell cell) { (this->*handler)(cell); });
         }
         match->functions = {
             [this](const board::RemovalList& cells, bool noMoves) {

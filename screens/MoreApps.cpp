@@ -18,16 +18,13 @@ platform::TouchHandler gotoAppOf(GooglePlay_AppLinks& links) {
     return platform::TouchHandler(&links, &GooglePlay_AppLinks::gotoApp);
 }
 
-// Page p of pt: each card behind an app only where an app shows, no way back from
-// the first page, none on from the last.
+// Page p of pt: each card behind an app only where an app shows.
 void showPage(DisplayItem& screen, const std::vector<DisplayItem*>& appBtns, int p, int pt) {
     for (std::size_t i = 0; i < appBtns.size(); ++i) {
         screen.get(screens::numberedName("tile", static_cast<int>(i) + 1))
             .setVisible(appBtns[i]->visible());
     }
-    screen.get("prevBtn").setVisible(p > 1);
-    screen.get("nextBtn").setVisible(p < pt);
-    screen.get("pageBox").setText("PAGE " + std::to_string(p) + " OF " + std::to_string(pt));
+    screens::showPageButtons(screen, p, pt);
 }
 
 }  // namespace
@@ -55,8 +52,7 @@ void GameMain::addMoreAppsListeners() {
 void GameMain::toggleMoreApps(const TouchEvent& event) {
     playSound(btn);
     DisplayItem& screen = root();
-    p += event.currentTarget == &screen.get("nextBtn") ? 1 : -1;
-    p = std::clamp(p, 1, pt);
+    p = screens::turnedPage(event, p, pt);
     links->setAppsBtns(appBtns, p);
     showPage(screen, appBtns, p, pt);
 }

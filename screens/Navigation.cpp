@@ -70,6 +70,10 @@ const std::string& captionOf(const DisplayItem& button) {
 }  // namespace
 
 void GameMain::initialize(const TouchEvent*) {
+    if (screen() == "game") {
+        offTouch(root().get("resultsWindow").get("gameOverWindow").get("homeBtn"),
+                 &GameMain::leaveCareerEnd);
+    }
     DisplayItem& menu = showScreen("menu");
     btns = screens::captionButtons(menu, kMenuCaptions);
     for (DisplayItem* button : btns.items) onTouch(*button, &GameMain::goTo);

@@ -4,12 +4,13 @@
 # a still main menu uses, and the peak resident memory, at the menu and after a visit
 # to a few screens.
 # Usage: tools/measure-startup.sh [build-folder] [runs]
+# With STORE_FILE set, every launch starts on a copy of that file as its saved game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-10}"
 game="$build/crust-rush"
-probe="$build/libfirst-frame-probe.so"
+probe="$(realpath -m "$build/libfirst-frame-probe.so")"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
 display=:$((RANDOM % 400 + 300))
@@ -22,8 +23,12 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 sleep 1
 
 run_game() {
+    if [[ -n "${STORE_FILE:-}" ]]; then
+        mkdir -p "$work/CrustRush/CrustRush2"
+        cp "$STORE_FILE" "$work/CrustRush/CrustRush2/CrustRush2.json"
+    fi
     DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" \
-        CRUST_RUSH_PROBE_FILE="$work/frame" LD_PRELOAD="$PWD/$probe" "$game" >/dev/null 2>&1 &
+        CRUST_RUSH_PROBE_FILE="$work/frame" LD_PRELOAD="$probe" "$game" >/dev/null 2>&1 &
 }
 
 echo "first frame (ms after the process started):"

@@ -147,19 +147,26 @@ float metal(double t, double scale) {
     return sum / 6;
 }
 
-// A ride: hiss with the ping of two high, unrelated tones.
+// The clangour of a struck cymbal: the edges of the metal's square waves, a dense
+// cluster of unrelated partials rather than any one pitch.
+float clang(double t, double scale, int rate) {
+    return 0.5f * (metal(t, scale) - metal(t - 1.0 / rate, scale));
+}
+
+// A ride: hiss with a bright metallic ping, which no one pitch carries, so that a ride
+// on every beat does not whistle on through a track.
 void ride(const Note& n, int rate, std::int64_t first, std::span<float> out) {
     const std::uint64_t seed = seedOf(n);
     each(n, rate, first, out, [&](double t, std::int64_t k) {
-        const float ping = sine(3150 * t) + 0.7f * sine(4730 * t);
-        return 0.16f * (0.6f * hiss(seed, k) + 0.3f * ping) * rise(t, 0.001) * decay(t, 0.09);
+        const float ping = clang(t, 4.1, rate);
+        return 0.16f * (0.6f * hiss(seed, k) + 0.6f * ping) * rise(t, 0.001) * decay(t, 0.09);
     });
 }
 
 void crash(const Note& n, int rate, std::int64_t first, std::span<float> out) {
     const std::uint64_t seed = seedOf(n);
     each(n, rate, first, out, [&](double t, std::int64_t k) {
-        const float shimmer = 0.5f * (metal(t, 2.7) - metal(t - 1.0 / rate, 2.7));
+        const float shimmer = clang(t, 2.7, rate);
         const float env = rise(t, 0.002) * (0.6f * decay(t, 0.12) + 0.4f * decay(t, 0.6));
         return 0.45f * (hiss(seed, k) + 0.8f * shimmer) * env;
     });

@@ -29,22 +29,25 @@ Pcm button(int rate) {
     return finish(s, 0.35f);
 }
 
-// A dull refusal: two low, muffled bumps, the second lower.
+// A dull refusal: two knocks on wood, the second lower. Each is a hollow tone of a few
+// hundred Hz, the pitch a phone's speaker plays, that drops as it dies, with the tap of
+// the knuckle and a soft thud under it; each rings out before the sound ends.
 Pcm refusal(int rate) {
     Signal s(rate, 0.32);
     for (auto [at, pitch, loudness] : {std::array{0.0, 1.0, 1.0}, std::array{0.11, 0.8, 0.8}}) {
-        Signal bump(rate, 0.2);
-        Oscillator body(rate);
+        Oscillator wood(rate), thud(rate);
         Noise noise(23);
-        Resonator muffle;
-        for (std::size_t i = 0; i < bump.size(); ++i) {
-            const double t = bump.time(i);
-            const double hz = pitch * (60 + 70 * decay(t, 0.03));
-            bump[i] =
-                body.sine(hz) * attackDecay(t, 0.003, 0.06) +
-                2 * muffle.lowpass(noise.next(), 300, 0.7, rate) * attackDecay(t, 0.002, 0.025);
+        Resonator knuckle;
+        for (std::size_t i = s.frameAt(at); i < s.size(); ++i) {
+            const double t = s.time(i) - at;
+            const double cycles = wood.step(pitch * (360 + 80 * decay(t, 0.008)));
+            const float hollow = (sine(cycles) + 0.3f * sine(2.7 * cycles) * decay(t, 0.012)) *
+                                 attackDecay(t, 0.001, 0.028);
+            const float tap = knuckle.bandpass(noise.next(), pitch * 1100, 2, rate) *
+                              attackDecay(t, 0.0005, 0.005);
+            const float low = thud.sine(pitch * 120) * attackDecay(t, 0.003, 0.02);
+            s[i] += static_cast<float>(loudness) * (hollow + 0.5f * tap + 0.35f * low);
         }
-        s.add(bump, at, static_cast<float>(loudness));
     }
     return finish(s, 0.55f);
 }
@@ -84,14 +87,15 @@ Pcm tick(int rate) {
     return finish(s, 0.3f);
 }
 
-// One of the twelve blips: a round note that slides up into its pitch.
+// One of the twelve blips: a round note that slides up into its pitch and rings out
+// before the sound ends.
 Pcm blip(int rate, double hz) {
-    Signal s(rate, 0.22);
+    Signal s(rate, 0.28);
     Oscillator tone(rate);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
         const double cycles = tone.step(hz * (1 - 0.25 * decay(t, 0.012)));
-        s[i] = (sine(cycles) + 0.2f * sine(2 * cycles)) * attackDecay(t, 0.002, 0.06);
+        s[i] = (sine(cycles) + 0.2f * sine(2 * cycles)) * attackDecay(t, 0.002, 0.045);
     }
     return finish(s, 0.35f);
 }
@@ -131,7 +135,8 @@ Signal run(int rate, std::span<const char* const> pitches, double every, double 
             const double t = s.time(i) - at;
             const double cycles = tone.step(hz * (1 + bend * (1 - decay(t, 0.08))));
             const float body = sine(cycles) + 0.3f * sine(2 * cycles) + 0.1f * sine(3 * cycles);
-            s[i] += body * attackDecay(t, 0.003, last ? 0.16 : 0.07);
+            // The last note rings longest, and out, before the sound ends.
+            s[i] += body * attackDecay(t, 0.003, last ? 0.1 : 0.07);
         }
     }
     return s;
@@ -139,22 +144,23 @@ Signal run(int rate, std::span<const char* const> pitches, double every, double 
 
 Pcm powerUp(int rate) {
     static constexpr std::array<const char*, 5> kUp{"c5", "e5", "g5", "c6", "e6"};
-    return finish(run(rate, kUp, 0.06, 0.02, 0.55), 0.4f);
+    return finish(run(rate, kUp, 0.06, 0.02, 0.75), 0.4f);
 }
 
 Pcm powerDown(int rate) {
     static constexpr std::array<const char*, 5> kDown{"e6", "c6", "g5", "e5", "c5"};
-    return finish(run(rate, kDown, 0.07, -0.04, 0.6), 0.4f);
+    return finish(run(rate, kDown, 0.07, -0.04, 0.8), 0.4f);
 }
 
-// The experience bar filling: a glittering run up two octaves over a rising hum.
+// The experience bar filling: a glittering run up two octaves over a rising hum. The hum
+// has faded and the last note rung out before the sound ends.
 Pcm experience(int rate) {
     static constexpr std::array<const char*, 11> kRun{"c5", "d5", "e5", "g5", "a5", "c6",
                                                       "d6", "e6", "g6", "a6", "c7"};
     static constexpr std::array<Partial, 3> kGlass{
-        {{1, 1, 0.25}, {2.01, 0.3, 0.1}, {3.98, 0.1, 0.05}}};
-    constexpr double kEvery = 0.13;
-    Signal s(rate, 2.0);
+        {{1, 1, 0.2}, {2.01, 0.3, 0.08}, {3.98, 0.1, 0.04}}};
+    constexpr double kEvery = 0.13, kSeconds = 2.3, kHumGone = 2.2;
+    Signal s(rate, kSeconds);
     for (std::size_t n = 0; n < kRun.size(); ++n) {
         strike(s, n * kEvery, hzOf(midiOf(kRun[n])), kGlass, n + 1 == kRun.size() ? 1.0f : 0.7f);
     }
@@ -163,7 +169,8 @@ Pcm experience(int rate) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
         const double hz = 300 * std::exp2(2 * std::min(t, rising) / rising);
-        const float swell = static_cast<float>(std::min(1.0, t / rising)) * fadeBefore(t, 2.0, 0.6);
+        const float swell =
+            static_cast<float>(std::min(1.0, t / rising)) * fadeBefore(t, kHumGone, 0.7);
         s[i] += 0.25f * hum.sine(hz) * swell;
     }
     return finish(s, 0.4f);

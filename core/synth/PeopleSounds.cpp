@@ -44,11 +44,12 @@ Signal voice(int rate, double seconds, const Vowel& vowel, Pitch pitch, Level le
     return s;
 }
 
-// A customer giving up: a short annoyed "uh!" falling in pitch.
+// A customer giving up: a short annoyed "uh!" falling in pitch, died away before the
+// sound ends.
 Pcm grunt(int rate) {
     return finish(voice(
-                      rate, 0.45, kUh, [](double t) { return 95 + 45 * decay(t, 0.12); },
-                      [](double t) { return attackDecay(t, 0.02, 0.15); }, 0.15f, 0.03, 171),
+                      rate, 0.55, kUh, [](double t) { return 95 + 45 * decay(t, 0.12); },
+                      [](double t) { return attackDecay(t, 0.02, 0.1); }, 0.15f, 0.03, 171),
                   0.5f);
 }
 

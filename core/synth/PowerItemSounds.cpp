@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,12 +15,12 @@ using platform::Pcm;
 
 // A small coin: high, thin and quick to die.
 constexpr std::array<Partial, 4> kCoin{
-    {{1, 1, 0.06}, {1.46, 0.7, 0.045}, {2.12, 0.45, 0.03}, {2.93, 0.25, 0.02}}};
+    {{1, 1, 0.05}, {1.46, 0.7, 0.038}, {2.12, 0.45, 0.025}, {2.93, 0.25, 0.017}}};
 
 // Coins tumbling onto each other: `clinks` strikes at pitches and moments drawn from
-// `seed`, coming closer together and softer.
+// `seed`, coming closer together and softer; the last has rung out before the sound ends.
 Pcm coins(int rate, int clinks, std::uint32_t seed) {
-    Signal s(rate, 0.5);
+    Signal s(rate, 0.6);
     Noise draw(seed);
     double at = 0;
     for (int n = 0; n < clinks; ++n) {
@@ -31,23 +32,25 @@ Pcm coins(int rate, int clinks, std::uint32_t seed) {
     return finish(s, 0.45f);
 }
 
-// The clock item: a quick tick-tock, then a bright ting as the seconds are added.
+// The clock item: a quick tick-tock, then a bright ting as the seconds are added, rung
+// out before the sound ends.
 Pcm clock(int rate) {
-    Signal s(rate, 0.9);
+    Signal s(rate, 1.0);
     static constexpr std::array<Partial, 2> kTick{{{1, 1, 0.004}, {2.7, 0.5, 0.002}}};
     static constexpr std::array<Partial, 3> kTing{
-        {{1, 1, 0.2}, {2.76, 0.3, 0.08}, {5.4, 0.1, 0.04}}};
+        {{1, 1, 0.13}, {2.76, 0.3, 0.06}, {5.4, 0.1, 0.03}}};
     for (int n = 0; n < 4; ++n) strike(s, 0.08 * n, n % 2 == 0 ? 3200 : 2400, kTick, 0.8f);
     strike(s, 0.34, hzOf(midiOf("e7")), kTing, 0.7f);
     return finish(s, 0.45f);
 }
 
-// A bomb: a roar of noise closing down to a rumble, a deep boom under it, and debris.
+// A bomb: a roar of noise closing down to a rumble, a deep boom under it, and debris:
+// crackles that come thick at first and thin out and die away with the roar. Each
+// crackle is a tiny ring, not a bare step, so it crackles without clicking.
 Pcm explosion(int rate) {
     Signal s(rate, 1.4);
     Noise noise(131), debris(137);
-    Resonator roar;
-    OnePole crackleTone;
+    Resonator roar, crackleRing;
     Oscillator boom(rate);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
@@ -55,9 +58,11 @@ Pcm explosion(int rate) {
         const float body =
             roar.lowpass(noise.next(), cutoff, 0.7, rate) * attackDecay(t, 0.003, 0.35);
         const float sub = boom.sine(35 + 35 * decay(t, 0.15)) * attackDecay(t, 0.002, 0.25);
+        const float debrisLevel =
+            static_cast<float>(std::clamp((t - 0.05) / 0.05, 0.0, 1.0)) * decay(t, 0.3);
         const float grit = debris.next();
-        const float crackle = std::abs(grit) > 0.995f && t > 0.08 && t < 0.8 ? grit : 0.0f;
-        s[i] = body + 0.9f * sub + 2 * crackleTone.lowpass(crackle, 2500, rate) * decay(t, 0.4);
+        const float crackle = std::abs(grit) > 1 - 0.005f * debrisLevel ? grit : 0.0f;
+        s[i] = body + 0.9f * sub + 3 * crackleRing.bandpass(crackle, 2200, 1.5, rate) * debrisLevel;
     }
     return finish(s, 0.75f);
 }

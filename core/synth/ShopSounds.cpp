@@ -13,19 +13,20 @@ using platform::Pcm;
 
 // A small brass bell; its partials lie well apart from whole multiples.
 constexpr std::array<Partial, 4> kBrassBell{
-    {{1, 1, 0.4}, {2.32, 0.5, 0.25}, {4.25, 0.25, 0.12}, {6.63, 0.12, 0.07}}};
+    {{1, 1, 0.3}, {2.32, 0.5, 0.2}, {4.25, 0.25, 0.1}, {6.63, 0.12, 0.06}}};
 
 // The till's bell: bright and short.
 constexpr std::array<Partial, 4> kTillBell{
-    {{1, 1, 0.35}, {2.76, 0.45, 0.18}, {5.4, 0.22, 0.09}, {8.93, 0.1, 0.05}}};
+    {{1, 1, 0.25}, {2.76, 0.45, 0.13}, {5.4, 0.22, 0.07}, {8.93, 0.1, 0.04}}};
 
 // A chime with nearly whole-number partials: a clear, sweet ding.
 constexpr std::array<Partial, 4> kChime{
-    {{1, 1, 0.35}, {2, 0.22, 0.2}, {3.01, 0.07, 0.1}, {4.2, 0.04, 0.06}}};
+    {{1, 1, 0.25}, {2, 0.22, 0.15}, {3.01, 0.07, 0.08}, {4.2, 0.04, 0.05}}};
 
-// A cash register: the key's clunk, the drawer sliding out, the bell, a rattle of coins.
+// A cash register: the key's clunk, the drawer sliding out, the bell, a rattle of coins,
+// with the bell rung out before the sound ends.
 Pcm cashRegister(int rate) {
-    Signal s(rate, 1.0);
+    Signal s(rate, 1.3);
     Noise noise(101);
     OnePole clunkTone;
     Resonator drawer;
@@ -49,9 +50,10 @@ Pcm cashRegister(int rate) {
     return finish(s, 0.55f);
 }
 
-// The bell on the shop door, swinging on its spring: a few quick strikes, dying down.
+// The bell on the shop door, swinging on its spring: a few quick strikes, dying down and
+// rung out before the sound ends.
 Pcm doorBell(int rate) {
-    Signal s(rate, 1.4);
+    Signal s(rate, 1.7);
     static constexpr std::array<std::array<double, 3>, 5> kStrikes{{{0.0, 1480, 1.0},
                                                                     {0.09, 1560, 0.7},
                                                                     {0.17, 1480, 0.8},
@@ -62,8 +64,9 @@ Pcm doorBell(int rate) {
     return finish(s, 0.45f);
 }
 
+// Long enough for the chime to ring out.
 Pcm ding(int rate) {
-    Signal s(rate, 1.1);
+    Signal s(rate, 1.4);
     strike(s, 0, hzOf(midiOf("e6")), kChime, 1);
     return finish(s, 0.45f);
 }

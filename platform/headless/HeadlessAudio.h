@@ -29,6 +29,7 @@ class HeadlessAudio : public Audio {
     void clearPlayed() { played_.clear(); }
     bool isLoaded(const std::string& name) const { return effects_.count(name) > 0; }
     bool isStream(const std::string& name) const { return streamLengths_.count(name) > 0; }
+    bool musicPlaying() const { return musicPlaying_; }
 
   private:
     const Clock& clock_;

@@ -44,7 +44,7 @@ class SdlAudio : public Audio {
     // In this order, so that the effects' maker stops before the device closes, and the
     // device closes, stopping the audio thread, before the mixer and the music go.
     SdlMusicChannel music_{kSampleRate};
-    SoundMixer mixer_{music_};
+    SoundMixer mixer_{music_, kSampleRate};
     SdlAudioDevice device_;
     SdlEffects effects_{kSampleRate, device_, mixer_};
     std::map<std::string, std::shared_ptr<const Stream>> streams_;

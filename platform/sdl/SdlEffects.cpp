@@ -62,7 +62,7 @@ void SdlEffects::play(const std::string& name) {
 
 void SdlEffects::playLocked(Effect& effect, int times) {
     device_.use([&] {
-        // With every voice busy a play is dropped, as is the play of an empty effect.
+        // The play of an empty effect is dropped; with every voice busy the oldest gives way.
         for (int i = 0; i < std::min(times, kMostPlaysAtOnce); ++i) mixer_.play(effect.samples);
     });
 }

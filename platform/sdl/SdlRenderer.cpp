@@ -11,6 +11,10 @@ namespace platform {
 namespace {
 
 constexpr int kDefaultMaxTexture = 8192;
+// The most output pixels per stage unit: four times the stage's own size (1920 x 3200
+// pixels) is sharp on the densest screens; a larger window letterboxes the stage at
+// that size, so memory and the time of a frame stay bounded whatever the window.
+constexpr double kMostStageScale = 4;
 // Raster sizes of an item whose scale is changing go up in steps of 2^(1/kStepsPerOctave).
 constexpr double kStepsPerOctave = 4;
 constexpr std::size_t kDrawingScreensKept = 3;
@@ -18,6 +22,8 @@ constexpr std::size_t kTextScreensKept = 1;
 // Drawings of at least this many pixels are made ahead at half their size: the first
 // frame shows them a touch soft, and the next, one frame later, crisp.
 constexpr int kStandInPixels = 100'000;
+// Scales that differ by less than this share of the larger are one even scale.
+constexpr double kUnevenScale = 1e-6;
 
 void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -71,8 +77,10 @@ SdlRenderer::Letterbox SdlRenderer::letterbox() const {
     return letterbox(w, h);
 }
 
-SdlRenderer::Letterbox SdlRenderer::letterbox(int w, int h) {
-    double scale = std::min(w / kStageWidth, h / kStageHeight);
+SdlRenderer::Letterbox SdlRenderer::letterbox(int w, int h) const {
+    // Within the largest texture too, so a drawing of the whole stage fits one.
+    const double most = std::min(kMostStageScale, maxTextureSize_ / kStageHeight);
+    double scale = std::min({w / kStageWidth, h / kStageHeight, most});
     double x = (w - kStageWidth * scale) / 2, y = (h - kStageHeight * scale) / 2;
     int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
     SDL_Rect stage{left, top, static_cast<int>(std::lround(x + kStageWidth * scale)) - left,
@@ -230,11 +238,20 @@ int SdlRenderer::clampSize(double pixels) const {
 void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box,
                               double rx, double ry, bool exact) {
     SDL_FRect rect = box.rect;
-    int w, h;
     if (exact) {
         // Whole pixels, so the raster lands one to one on the output.
         const float left = std::round(rect.x), top = std::round(rect.y);
         rect = {left, top, std::round(rect.x + rect.w) - left, std::round(rect.y + rect.h) - top};
+    }
+    int w, h;
+    if (std::abs(rx - ry) > kUnevenScale * std::max(rx, ry)) {
+        // Scaled more one way than the other (a gauge filling, a bar growing): the
+        // drawing is made as it looks at the larger scale, its proportions kept in its
+        // box, and the copy stretches it over the box shown.
+        const double even = std::max(rx, ry);
+        w = clampSize(std::ceil(item.baseWidth() * even));
+        h = clampSize(std::ceil(item.baseHeight() * even));
+    } else if (exact) {
         w = clampSize(rect.w);
         h = clampSize(rect.h);
     } else {

@@ -69,7 +69,7 @@ class SdlRenderer {
     };
 
     Letterbox letterbox() const;
-    static Letterbox letterbox(int outputW, int outputH);
+    Letterbox letterbox(int outputW, int outputH) const;
     bool stageFromOutput(double px, double py, double& sx, double& sy) const;
     void drawItem(const DisplayItem& item, const Frame& frame);
     void drawDrawing(const DisplayItem& item, const Frame& frame, const Box& box, double rx,

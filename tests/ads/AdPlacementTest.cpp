@@ -90,6 +90,37 @@ TEST(HouseBanner, ComesOffAndBackWithANewPromotion) {
     EXPECT_NE(h.text("houseBanner/title"), before);
 }
 
+// While it shows, the banner walks the catalogue one app every 30 s, each turn a
+// single timed event; its button says what a touch does, not PLAY.
+TEST(HouseBanner, TurnsToTheNextAppOfTheCatalogueEvery30Seconds) {
+    Harness h;
+    auto& game = h.startToMenu();
+    const auto catalogue = screens::loadAppCatalogue(CRUST_RUSH_ASSET_DIR);
+    h.advance(HouseAdService::kInterstitialLoadMs);  // start-up's loads are done
+    EXPECT_EQ(h.text("houseBanner/get"), "GET");
+    const auto first = std::ranges::find(catalogue, promoted(h.item("houseBanner")).address,
+                                         &screens::AppEntry::address);
+    ASSERT_NE(first, catalogue.end());
+    std::size_t shown = static_cast<std::size_t>(first - catalogue.begin());
+    for (int turn = 1; turn <= 3; ++turn) {
+        const platform::Millis due = *h.clock.nextDue() - h.clock.now();
+        EXPECT_GT(due, 0);
+        EXPECT_LE(due, HouseAdService::kBannerTurnMs);
+        h.advance(due - 1);
+        EXPECT_EQ(h.text("houseBanner/title"), catalogue[shown].title);
+        h.advance(1);
+        shown = (shown + 1) % catalogue.size();
+        EXPECT_EQ(h.text("houseBanner/title"), catalogue[shown].title) << "turn " << turn;
+        EXPECT_EQ(*h.clock.nextDue() - h.clock.now(), HouseAdService::kBannerTurnMs);
+    }
+    h.touch("houseBanner");
+    EXPECT_EQ(h.app.opened(), std::vector<std::string>{catalogue[shown].address});
+
+    // Taken off for a day: no turn waits while it is away.
+    game.adMob->stopAd();
+    EXPECT_FALSE(h.clock.nextDue().has_value());
+}
+
 TEST(Interstitial, ShowsAfterEveryFifthFinishedDayAndCoversTheGame) {
     Harness h;
     auto& game = h.startToMenu();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,26 @@ TEST(MoveSearch, ThreeLikePowerItemsInALineMakeNoSwapAMove) {
     expectMoveList(grid, moves);
     EXPECT_EQ(std::vector<Move>(moves.begin(), moves.end()),
               (std::vector<Move>{{{0, 5}}, {{1, 5}}, {{2, 5}}}));
+}
+
+TEST(MoveSearch, AgreesWithTheScanOnBoardsOfEveryKind) {
+    // Random boards, few kinds (so that lines are common, some there before the swap)
+    // and power items among them.
+    std::mt19937 draw(20240611);
+    for (int board = 0; board < 300; ++board) {
+        const int kinds = 3 + board % 5;
+        std::uniform_int_distribution<int> kind(1, kinds + 2);
+        KindGrid grid{};
+        for (auto& column : grid) {
+            for (auto& cell : column) {
+                const int k = kind(draw);
+                cell =
+                    static_cast<std::int8_t>(k > kinds ? board::kIngredientKinds + k - kinds : k);
+            }
+        }
+        SCOPED_TRACE(board);
+        expectMoveList(grid, board::findPossibleMoves(grid));
+    }
 }
 
 TEST(MoveSearch, FindsNothingOnABoardWithoutMoves) {

@@ -1,123 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
-#include "core/Settings.h"
-#include "tests/support/Harness.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/SavedGameFiles.h"
 
 namespace core {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = platform::KeyValueStore::Value;
-
-Json repeated(const Json& value, std::size_t count) {
-    return Json(std::vector<Json>(count, value));
-}
-
-// The fifteen saved fields of a game, by key.
-Json savedFields(const GameMain& game) {
-    return {{"music", game.music},
-            {"swipeEnabled", game.swipeEnabled},
-            {"currentLevel", game.currentLevel},
-            {"currentXP", game.currentXP},
-            {"currentDay", game.currentDay},
-            {"gameCash", game.gameCash},
-            {"gameCoins", game.gameCoins},
-            {"treats", game.treats},
-            {"firstPlay", game.firstPlay},
-            {"ingredientsUnlocked", game.ingredientsUnlocked},
-            {"drinkUpgrades", game.drinkUpgrades},
-            {"boosts", Json::array({game.boosts.slots, game.boosts.owned})},
-            {"recipesOwned", game.recipesOwned},
-            {"stats", game.stats},
-            {"scores", game.scores}};
-}
-
-Json defaultFields() {
-    return {{"music", 1},
-            {"swipeEnabled", true},
-            {"currentLevel", 1},
-            {"currentXP", 0},
-            {"currentDay", 1},
-            {"gameCash", 100},
-            {"gameCoins", 5},
-            {"treats", 0},
-            {"firstPlay", true},
-            {"ingredientsUnlocked", repeated(true, 3)},
-            {"drinkUpgrades", repeated(false, 4)},
-            {"boosts", Json::array({repeated("", 3), repeated(0, 6)})},
-            {"recipesOwned", Json::array({repeated(true, 21), repeated(false, 21)})},
-            {"stats", repeated(0, 20)},
-            {"scores", repeated(0, 3)}};
-}
-
-// A game some way into a career: every key holds something other than its default.
-Json careerFields() {
-    Json coinRecipes = repeated(false, 21);
-    coinRecipes[0] = coinRecipes[3] = true;
-    Json stats = repeated(0, 20);
-    stats[0] = 12;
-    stats[1] = 3;
-    stats[2] = 1500.25;
-    stats[5] = 7;
-    return {{"music", 2},
-            {"swipeEnabled", false},
-            {"currentLevel", 12},
-            {"currentXP", 340},
-            {"currentDay", 30},
-            {"gameCash", 2345.5},
-            {"gameCoins", 17},
-            {"treats", 3},
-            {"firstPlay", false},
-            {"ingredientsUnlocked", repeated(true, 3)},
-            {"drinkUpgrades", {false, true, false, true}},
-            {"boosts", Json::array({{"tipBoost", "", "timeBoost"}, {1, 0, 2, 0, 0, 4}})},
-            {"recipesOwned", Json::array({repeated(true, 21), coinRecipes})},
-            {"stats", stats},
-            {"scores", {5000.25, 3000, 10}}};
-}
-
-void expectFields(const GameMain& game, const Json& expected) {
-    Json actual = savedFields(game);
-    for (const auto& [key, value] : expected.items()) EXPECT_EQ(actual[key], value) << key;
-}
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// A save folder inside a temp folder, and the game launched on it.
-class SavedGame {
-  public:
-    SavedGame() { fs::create_directory(folder()); }
-
-    // Starts the game as a new launch of the app does.
-    GameMain& launch() {
-        harness_ = std::make_unique<testing_support::Harness>(7, folder());
-        return harness_->startToMenu();
-    }
-    fs::path folder() const { return temp_.path() / "save"; }
-    fs::path file(const std::string& suffix = "") const {
-        return folder() / (std::string(settings::kStoreName) + ".json" + suffix);
-    }
-    void store(const Json& fields) const { writeBytes(file(), fields.dump()); }
-    Json stored() const { return Json::parse(readBytes(file())); }
-
-  private:
-    testing_support::TempFolder temp_;
-    std::unique_ptr<testing_support::Harness> harness_;
-};
+using namespace testing_support;
 
 TEST(SavedGameTest, FirstLaunchStartsANewGame) {
     SavedGame saved;
@@ -222,17 +113,26 @@ TEST(SavedGameTest, EachStoredValueIsCheckedOnItsOwn) {
         {"currentXP", "3.5"},
         {"currentXP", "1e12"},
         {"currentXP", "{}"},
+        {"currentXP", "2147483647"},
+        {"currentXP", "1000000001"},
+        {"currentXP", "1000000000", "1000000000"},
         {"currentDay", "0"},
         {"currentDay", "false"},
+        {"currentDay", "2147483647"},
         {"gameCash", "\"100\""},
         {"gameCash", "true"},
         {"gameCash", "null"},
         {"gameCash", "[2345.5]"},
-        {"gameCash", "-12.25", "-12.25"},
+        {"gameCash", "-12.25"},
+        {"gameCash", "-1e308"},
+        {"gameCash", "1e308"},
+        {"gameCash", "1000000000.5"},
+        {"gameCash", "0", "0"},
         {"gameCash", "50", "50"},
         {"gameCoins", "-5"},
         {"gameCoins", "2.5"},
         {"gameCoins", "\"5\""},
+        {"gameCoins", "2147483647"},
         {"treats", "-1"},
         {"treats", "100"},
         {"treats", "3.2"},
@@ -252,6 +152,7 @@ TEST(SavedGameTest, EachStoredValueIsCheckedOnItsOwn) {
         {"boosts", R"([[1, "", ""], [1, 0, 0, 0, 0, 0]])"},
         {"boosts", R"([["", "", ""], [-1, 0, 0, 0, 0, 0]])"},
         {"boosts", R"([["", "", ""], [1.5, 0, 0, 0, 0, 0]])"},
+        {"boosts", R"([["", "", ""], [2147483647, 0, 0, 0, 0, 0]])"},
         {"boosts", R"([["", "", ""], [true, 0, 0, 0, 0, 0]])"},
         {"boosts", R"({"slots": ["", "", ""], "owned": [0, 0, 0, 0, 0, 0]})"},
         {"boosts", R"([["", "customerBoost", ""], [0, 0, 0, 0, 0, 2]])",
@@ -349,9 +250,6 @@ TEST(SavedGameTest, FailedSaveKeepsThePreviousFileAndALaterSaveSucceeds) {
         std::function<void(const SavedGame&)> cause, mend;
     };
     const Failure failures[] = {
-        {"temporary file's name taken by a folder",
-         [](const SavedGame& saved) { fs::create_directory(saved.file(".tmp")); },
-         [](const SavedGame& saved) { fs::remove(saved.file(".tmp")); }},
         {"save folder replaced by a file",
          [](const SavedGame& saved) {
              fs::rename(saved.folder(), saved.folder().string() + ".away");
@@ -373,11 +271,13 @@ TEST(SavedGameTest, FailedSaveKeepsThePreviousFileAndALaterSaveSucceeds) {
         failure.cause(saved);
         game.gameCoins = 99;
         game.saveGame();
-        EXPECT_FALSE(game.so->commit());
+        EXPECT_EQ(game.so->problem(), platform::KeyValueStore::Problem::CommitFailed);
+        EXPECT_TRUE(saved.harness().item("saveNotice").visible());
         failure.mend(saved);
         EXPECT_EQ(readBytes(saved.file()), previous);
 
         game.saveGame();
+        EXPECT_FALSE(saved.harness().item("saveNotice").visible());
         EXPECT_EQ(saved.stored()["gameCoins"], 99);
         EXPECT_EQ(saved.launch().gameCoins, 99);
     }

@@ -103,5 +103,47 @@ TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
     EXPECT_GT(committed, kKills / 4);
 }
 
+// A second process on the same store reads it but never writes it, for as long as the
+// first lives; once the first has ended, the next process writes as usual.
+TEST(StoreCrashTest, WhileOneProcessHoldsTheStoreAnotherNeverWritesIt) {
+    testing_support::TempFolder folder;
+    {
+        KeyValueStore store(folder.path(), kStoreName);
+        store.set("n", 1);
+        ASSERT_TRUE(store.commit());
+    }
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::close(report[0]);
+        KeyValueStore store(folder.path(), kStoreName);
+        send(report[1], kOpened);
+        for (;;) ::pause();
+    }
+    ::close(report[1]);
+    std::int64_t message = 0;
+    ASSERT_EQ(::read(report[0], &message, sizeof message), sizeof message);
+    ::close(report[0]);
+
+    {
+        KeyValueStore second(folder.path(), kStoreName);
+        ASSERT_NE(second.get("n"), nullptr);
+        EXPECT_EQ(*second.get("n"), 1);
+        EXPECT_EQ(second.problem(), KeyValueStore::Problem::OpenElsewhere);
+        second.set("n", 2);
+        EXPECT_FALSE(second.commit());
+    }
+    ::kill(holder, SIGKILL);
+    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+
+    KeyValueStore after(folder.path(), kStoreName);
+    EXPECT_EQ(*after.get("n"), 1) << "the second process wrote the store";
+    after.set("n", 3);
+    EXPECT_TRUE(after.commit());
+    EXPECT_EQ(after.problem(), KeyValueStore::Problem::None);
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,7 @@ const std::map<std::string, LengthRange>& lengths() {
         {"btn", {40, 100}},
         {"thump", {200, 400}},
         {"eraser", {450, 800}},
-        {"register", {700, 1300}},
+        {"register", {700, 1500}},
         {"bell", {1000, 1800}},
         {"tick", {20, 80}},
         {"ding", {700, 1500}},
@@ -43,8 +45,8 @@ const std::map<std::string, LengthRange>& lengths() {
         {"poof", {350, 700}},
         {"raceCount", {250, 600}},
         {"raceGo", {500, 1000}},
-        {"powerUp", {400, 800}},
-        {"powerDown", {400, 800}},
+        {"powerUp", {400, 900}},
+        {"powerDown", {400, 900}},
         {"explode", {1000, 2000}},
         {"xpUp", {1500, 2500}},
         {"liquid", {800, 1500}},
@@ -118,6 +120,131 @@ TEST(Synth, EverySoundIsInRangeStaysBelowFullScaleAndStartsAndEndsInSilence) {
             EXPECT_LT(std::abs(int{s[i]}), 32767 / 50) << i;
         }
     }
+}
+
+// Where a sound jumps most between neighbouring samples for its own waveform: the jump
+// as a multiple of the largest jump within a millisecond either side of it (counting a
+// few steps of 16 bits at least, for the quiet stretches). A tone's jumps change little
+// from one sample to the next and a noise's lie all around it, but a step, a click,
+// stands out alone.
+struct Step {
+    double ratio = 0;
+    std::size_t at = 0;
+};
+
+Step sharpestStep(const std::vector<std::int16_t>& s) {
+    constexpr std::size_t kAround = kRate / 1000;
+    constexpr int kQuiet = 8;
+    std::vector<int> jumps(s.size(), 0);
+    for (std::size_t i = 1; i < s.size(); ++i) jumps[i] = std::abs(s[i] - s[i - 1]);
+    Step sharpest;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        int around = 0;
+        for (std::size_t j = i > kAround ? i - kAround : 1; j < std::min(s.size(), i + kAround + 1);
+             ++j) {
+            if (j != i) around = std::max(around, jumps[j]);
+        }
+        const double ratio = static_cast<double>(jumps[i]) / (around + kQuiet);
+        if (ratio > sharpest.ratio) sharpest = {ratio, i};
+    }
+    return sharpest;
+}
+
+TEST(Synth, NoSoundClicks) {
+    for (const auto& [name, pcm] : renderEverySound()) {
+        const Step step = sharpestStep(pcm.samples);
+        EXPECT_LT(step.ratio, 3) << name << " at " << 1000.0 * step.at / kRate << " ms";
+    }
+}
+
+// A sound's energy by frequency: |X_k|^2 of its discrete Fourier transform, for the
+// bins k = 0 to N/2, bin k lying at k * rate / N Hz.
+std::vector<double> powerSpectrum(const std::vector<float>& x) {
+    const std::size_t n = x.size();
+    std::vector<double> power(n / 2 + 1);
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi * k / n);
+        std::complex<double> phase = 1, sum = 0;
+        for (float sample : x) {
+            sum += static_cast<double>(sample) * phase;
+            phase *= turn;
+        }
+        power[k] = std::norm(sum);
+    }
+    return power;
+}
+
+// The share of the energy between `lowHz` and `highHz`.
+double shareBetween(const std::vector<double>& power, double lowHz, double highHz) {
+    const double binHz = kRate / 2.0 / static_cast<double>(power.size() - 1);
+    double in = 0, all = 0;
+    for (std::size_t k = 0; k < power.size(); ++k) {
+        all += power[k];
+        if (k * binHz >= lowHz && k * binHz <= highHz) in += power[k];
+    }
+    return in / all;
+}
+
+std::vector<float> asFloats(const platform::Pcm& pcm) {
+    return {pcm.samples.begin(), pcm.samples.end()};
+}
+
+const platform::PcmRecipe& recipeOf(const EffectList& effects, const std::string& name) {
+    return std::find_if(effects.begin(), effects.end(),
+                        [&](const auto& e) { return e.first == name; })
+        ->second;
+}
+
+// A phone's speaker plays little below 200 Hz: a refusal down there is felt on a
+// desk's speakers and not heard on a phone.
+TEST(Synth, TheRefusalKnocksWhereAPhoneSpeakerPlays) {
+    const auto power = powerSpectrum(asFloats(recipeOf(allEffects(), "thump")(kRate)));
+    EXPECT_GT(shareBetween(power, 200, kRate / 2), 0.8);
+    EXPECT_GT(shareBetween(power, 200, 500), 0.6);
+}
+
+// The sounds that end on a ring or a dying voice have rung out when the last 30 ms ease
+// them to silence: just before that, they are 40 dB below their peak. The blips are the
+// sound heard most often.
+TEST(Synth, RingingSoundsRingOutBeforeTheyEnd) {
+    const auto effects = allEffects();
+    std::vector<std::string> ringing{"thump",   "register", "bell",      "ding",
+                                     "grunt",   "clock",    "coins01",   "coins02",
+                                     "explode", "powerUp",  "powerDown", "xpUp"};
+    for (const auto& [name, recipe] : effects) {
+        if (name.starts_with("blip")) ringing.push_back(name);
+    }
+    ASSERT_EQ(ringing.size(), 24u);
+    for (const std::string& name : ringing) {
+        const std::vector<std::int16_t> s = recipeOf(effects, name)(kRate).samples;
+        const std::size_t easedOut = s.size() - 30 * kRate / 1000;
+        int peak = 0, before = 0;
+        for (std::int16_t x : s) peak = std::max(peak, std::abs(int{x}));
+        for (std::size_t i = easedOut - 20 * kRate / 1000; i < easedOut; ++i)
+            before = std::max(before, std::abs(int{s[i]}));
+        EXPECT_LT(before, peak / 100)
+            << name << ": " << std::round(200 * std::log10(std::max(before, 1) / double(peak))) / 10
+            << " dB";
+    }
+}
+
+// A cymbal is a clangour of partials; a ride with a pitch of its own, struck on every
+// beat, whistles that pitch through a whole track. No band of 50 Hz above 2 kHz (where
+// the cymbal lies) carries a tenth of its energy there.
+TEST(Synth, NoPitchRingsThroughTheRide) {
+    const Score ride({Note{0, 0, 0, 1, Instrument::Ride}}, 1);
+    const auto power = powerSpectrum(renderAll(ride, kRate).samples());
+    const double binHz = kRate / 2.0 / static_cast<double>(power.size() - 1);
+    const auto from = static_cast<std::size_t>(2000 / binHz);
+    const auto half = static_cast<std::size_t>(25 / binHz);
+    double above = 0, strongest = 0;
+    for (std::size_t k = from; k < power.size(); ++k) above += power[k];
+    for (std::size_t k = from + half; k + half < power.size(); ++k) {
+        double band = 0;
+        for (std::size_t j = k - half; j <= k + half; ++j) band += power[j];
+        strongest = std::max(strongest, band);
+    }
+    EXPECT_LT(strongest / above, 0.1);
 }
 
 TEST(Synth, MakingASoundAgainGivesTheSameSamples) {

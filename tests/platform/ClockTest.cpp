@@ -74,6 +74,27 @@ TEST_F(ClockTest, EventsScheduledAndCancelledWhileRunning) {
     EXPECT_EQ(clock.nextDue(), 110);
 }
 
+TEST_F(ClockTest, IdsOfFinishedEventsStayFinished) {
+    // Ids are never handed out twice: cancelling an old id leaves alone the event
+    // scheduled after it, and heaps of cancelled events change nothing.
+    std::vector<Clock::EventId> cancelled;
+    for (int i = 0; i < 500; ++i) cancelled.push_back(clock.callLater(1000 + i, record("never")));
+    const auto ran = clock.callLater(1, record("ran"));
+    clock.advance(1);
+    for (auto id : cancelled) clock.cancel(id);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+    const auto later = clock.callLater(10, record("later"));
+    const auto last = clock.callLater(10, record("last"));
+    for (auto id : cancelled) clock.cancel(id);
+    clock.cancel(ran);
+    EXPECT_FALSE(clock.isPending(ran));
+    EXPECT_TRUE(clock.isPending(later));
+    EXPECT_NE(later, ran);
+    clock.advance(2000);
+    EXPECT_EQ(log, (Log{{"ran", 1}, {"later", 11}, {"last", 11}}));
+    EXPECT_FALSE(clock.isPending(last));
+}
+
 TEST_F(ClockTest, TimerTicksEveryInterval) {
     Timer timer(clock, 300);
     tickLogged(timer, "tick");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,27 @@ TEST_F(SignalTest, HandlerDetachingItselfDuringAnEmit) {
     signal.emit();
     signal.emit();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "b"}));
+}
+
+TEST_F(SignalTest, DetachedClosuresLetGoOfWhatTheyHold) {
+    auto held = std::make_shared<int>(0);
+    // Alone on the signal, detaching itself while it runs: it runs to its end with
+    // what it holds, and the signal takes a new handler afterwards.
+    signal.attach({&a, [this, held] {
+                       signal.detach(Handler<>(&a, [] {}));
+                       a.hear();
+                       ++*held;
+                   }});
+    signal.emit();
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1);
+    signal.attach({&b, [this, held] { b.hear(); }});
+    signal.emit();
+    signal.detach(Handler<>(&b, [] {}));
+    EXPECT_EQ(held.use_count(), 1);
+    signal.attach({&c, &Listener::hear});
+    signal.emit();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -144,6 +146,55 @@ TEST_F(TweenerTest, CompletionChainsTheNextTweenOfTheSameItem) {
     EXPECT_EQ(clock.nextDue(), std::nullopt);
 }
 
+TEST_F(TweenerTest, TweensEndingTogetherKeepTheClocksOrder) {
+    // Three tweens ending at the same millisecond, with a clock event scheduled
+    // between the second and the third: each step runs where a clock event of its
+    // own would, and what an earlier completion changes holds for the later ones.
+    std::vector<std::string> log;
+    auto second = DisplayItem::create("second");
+    auto third = DisplayItem::create("third");
+    auto fourth = DisplayItem::create("fourth");
+    auto spec = moveX(10, 1.5);
+    spec.onComplete = [&] {
+        log.push_back("first");
+        tweener.remove(*third);  // never completes
+        auto chained = moveX(1, 0);
+        chained.onComplete = [&] { log.push_back("chained"); };
+        tweener.add(fourth, chained);  // due now: after everything already queued
+    };
+    tweener.add(item, spec);
+    spec.onComplete = [&] { log.push_back("second"); };
+    tweener.add(second, spec);
+    clock.callLater(1500, [&] { log.push_back("clock"); });
+    spec.onComplete = [&] { log.push_back("third"); };
+    tweener.add(third, spec);
+    spec.onComplete = [&] { log.push_back("last"); };
+    tweener.add(fourth, moveX(5, 0.5, 1));
+    tweener.add(item, TweenSpec{{.y = 3}, 1, 0.5, Ease::Linear, [&] { log.push_back("y"); }});
+    clock.advance(1500);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second", "clock", "y", "chained"}));
+    EXPECT_EQ(fourth->x(), 1);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
+}
+
+TEST_F(TweenerTest, PausingOneOfATogetherLeavesTheOthers) {
+    auto other = DisplayItem::create();
+    auto spec = moveX(100, 1);
+    spec.onComplete = countCompletion;
+    tweener.add(item, spec);
+    tweener.add(other, spec);
+    clock.advance(500);
+    tweener.pause({item.get()});
+    clock.advance(500);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(other->x(), 100);
+    tweener.pause({other.get()});  // has no tween left: nothing to do
+    tweener.resumeAll();
+    clock.advance(500);
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(item->x(), 100);
+}
+
 TEST_F(TweenerTest, NewTweenTakesOverPropertiesFromOlderOnes) {
     TweenSpec both;
     both.to.x = 100;
@@ -270,6 +321,26 @@ TEST_F(TweenerTest, NewItemWhereADestroyedOneWasHasNoTweens) {
     tweener.add(reborn, moveX(10, 2));
     clock.advance(1000);
     EXPECT_DOUBLE_EQ(sampledX(reborn), 5);
+}
+
+TEST(TweenerLifetimeTest, CompletionThatDestroysTheTweener) {
+    // The tweens ending with the one whose completion destroys the tweener end
+    // with it, completions unrun.
+    Clock clock;
+    auto tweener = std::make_unique<Tweener>(clock);
+    auto first = DisplayItem::create(), second = DisplayItem::create();
+    bool secondCompleted = false;
+    TweenSpec spec;
+    spec.to.alpha = 0;
+    spec.time = 1;
+    spec.onComplete = [&] { tweener.reset(); };
+    tweener->add(first, spec);
+    spec.onComplete = [&] { secondCompleted = true; };
+    tweener->add(second, spec);
+    clock.advance(2000);
+    EXPECT_EQ(tweener, nullptr);
+    EXPECT_FALSE(secondCompleted);
+    EXPECT_EQ(clock.nextDue(), std::nullopt);
 }
 
 TEST(TweenerLifetimeTest, DestroyedTweenerLeavesNoEvents) {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryWayOut, Banner,
     ::testing::Values(WayOut{"PauseToMainMenu", 5000, {"pauseBtn", "popUpWindow/btn01"}, "menu"},
                       WayOut{"PauseToDayMenu", 5000, {"pauseBtn", "popUpWindow/btn03"}, "gameMenu"},
-                      WayOut{"ResultsHome", 47000, {"resultsWindow/homeBtn"}, "gameMenu"}),
+                      WayOut{"ResultsHome", 50000, {"resultsWindow/homeBtn"}, "gameMenu"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

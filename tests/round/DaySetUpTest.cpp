@@ -19,12 +19,9 @@ std::string countBox(int kind) {
     return kPanel + screens::numberedName("countBox", kind + 1);
 }
 
-// Plays the day in progress until its results show.
+// Plays the day in progress until its results offer their buttons.
 void playToResults(PlayedDay& d) {
-    for (int second = 0; second < 200 && !d.h.item("resultsWindow").visible(); ++second) {
-        d.h.advance(1000);
-    }
-    ASSERT_TRUE(d.h.item("resultsWindow").visible());
+    ASSERT_TRUE(d.driver.toResultsButtons());
 }
 
 TEST(StartOfDayWindow, ShowsTheDaysNumbersAndNothingRunsUntilPlayBegins) {

@@ -23,6 +23,7 @@ using testing_support::DayDriver;
 using testing_support::Harness;
 
 constexpr double kMoneyTolerance = 1e-6;  // money compared to well below a cent
+constexpr double kPowerPizzaCash = 10;
 
 const char* actionName(DayBot::Action action) {
     switch (action) {
@@ -30,6 +31,12 @@ const char* actionName(DayBot::Action action) {
             return "renew board";
         case DayBot::Action::Serve:
             return "serve";
+        case DayBot::Action::SellDrink:
+            return "sell drink";
+        case DayBot::Action::StartDrink:
+            return "start drink";
+        case DayBot::Action::UseTreat:
+            return "use treat";
         case DayBot::Action::Move:
             return "move";
         case DayBot::Action::Wait:
@@ -49,7 +56,11 @@ const char* actionName(DayBot::Action action) {
 //    counter rises, the orders that were waiting before it and are gone after it,
 //    each found by the recipe name its card showed. Serves come from touches and
 //    customers leave only on clock ticks, so a step never holds both, and the gone
-//    orders are exactly the served ones, however they were served.
+//    orders are exactly the served ones, however they were served. A power pizza
+//    that finds no order to serve counts a serve and pays $10 with nothing gone:
+//    only a step that sets off power items can hold such a serve.
+//  - drinks, from the drinks sold: each pays $4 and $1 more for each drink upgrade
+//    owned, and costs $1.25.
 //  - tips, from the game's own tips counter: each serve's rise is held to the
 //    customer's tip range, and the takings check holds their sum to the cash.
 // The costs are kept from the served recipes' own counts and the base pizza cost.
@@ -71,14 +82,20 @@ class DayBooks {
         const double served = data[day::kOrdersServed] - before_[day::kOrdersServed];
         const double lost = data[day::kCustomersLost] - before_[day::kCustomersLost];
         const double tip = data[day::kTips] - before_[day::kTips];
+        const int drinks = game_.drinkData.sold - drinksBefore_;
 
         std::vector<int> gone;
         for (const auto& [slot, order] : waiting_) {
             if (!game_.orders.active[slot]) gone.push_back(slot);
         }
         // The day's end takes away the orders still waiting, neither served nor lost.
+        const bool powerItems = step.action == DayBot::Action::Move && !step.move.isSwap();
         if (!dayOver) {
-            EXPECT_EQ(static_cast<double>(gone.size()), served + lost);
+            if (powerItems) {
+                EXPECT_LE(static_cast<double>(gone.size()), served + lost);
+            } else {
+                EXPECT_EQ(static_cast<double>(gone.size()), served + lost);
+            }
         }
         if (step.action == DayBot::Action::Serve) {
             EXPECT_EQ(served, 1);
@@ -87,8 +104,20 @@ class DayBooks {
         if (served > 0) {
             EXPECT_EQ(lost, 0) << "a serve and a customer leaving in one step";
             for (int slot : gone) pay(waiting_.at(slot));
+            if (powerItems)
+                prices_ += kPowerPizzaCash * (served - static_cast<double>(gone.size()));
         }
-        if (served == 1 && tip != 0) {
+        EXPECT_EQ(drinks, step.action == DayBot::Action::SellDrink ? 1 : 0);
+        const int upgrades = static_cast<int>(
+            std::count(game_.drinkUpgrades.begin(), game_.drinkUpgrades.end(), true));
+        prices_ += drinks * (4 + upgrades);
+        costs_ += drinks * 1.25;
+        if (step.action == DayBot::Action::UseTreat) {
+            EXPECT_EQ(game_.treats, treatsBefore_ - 1);
+        } else {
+            EXPECT_EQ(game_.treats, treatsBefore_);
+        }
+        if (served == 1 && gone.size() == 1 && tip != 0) {
             // From the lowest tip up to the highest, the highest itself excluded
             // unless the range is that one amount.
             const std::array<double, 2>& range = waiting_.at(gone.front()).tipRange;
@@ -165,6 +194,8 @@ class DayBooks {
 
     void remember() {
         before_ = game_.roundData;
+        drinksBefore_ = game_.drinkData.sold;
+        treatsBefore_ = game_.treats;
         waiting_.clear();
         for (int slot : game_.orders.arrivals) {
             waiting_[slot] = {game_.orders.cards[slot]->get("orderBox").text(),
@@ -177,12 +208,19 @@ class DayBooks {
     double prices_ = 0;
     double costs_ = 0;
     day::RoundData before_{};
+    int drinksBefore_ = 0;
+    int treatsBefore_ = 0;
     std::map<int, WaitingOrder> waiting_;
 };
 
 struct DayCase {
     int level;
     std::uint64_t seed;
+    int treats = 0;    // in stock as the day begins
+    int upgrades = 0;  // drink upgrades owned
+    // The power-item bonus boost bought for the day: twice the power items, and the
+    // same money for every match and serve.
+    bool morePowerItems = false;
 };
 
 class PlayedByTheBot : public ::testing::TestWithParam<DayCase> {};
@@ -193,12 +231,15 @@ TEST_P(PlayedByTheBot, BooksAddUpAfterEveryStepAndTheDayEnds) {
     DayDriver driver(harness);
     core::GameMain& game = driver.game();
     game.currentLevel = c.level;
+    game.treats = c.treats;
+    for (int i = 0; i < c.upgrades; ++i) game.drinkUpgrades[i] = true;
     driver.playDay();
     ASSERT_TRUE(driver.boardTakesTouches());
     // A plain day: no boost slotted or bought, so every match pays its table cash and
     // every tip lies in the customer's range. Nothing is matched before play.
     for (const std::string& slot : game.boosts.slots) ASSERT_EQ(slot, "");
     for (bool bought : game.bonusBoostData.bought) ASSERT_FALSE(bought);
+    game.bonusBoostData.bought[1] = c.morePowerItems;
     ASSERT_EQ(game.roundCash, 0);
 
     DayBooks books(game);
@@ -218,15 +259,17 @@ TEST_P(PlayedByTheBot, BooksAddUpAfterEveryStepAndTheDayEnds) {
     EXPECT_TRUE(harness.item("resultsWindow").visible());
     EXPECT_FALSE(game.gameTimer->running());
     EXPECT_GT(tally.moves, 0);
+    EXPECT_GT(tally.drinksSold, 0);
     if (c.level == 1) {
         EXPECT_GT(tally.serves, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeDay, PlayedByTheBot,
-                         ::testing::Values(DayCase{1, 1}, DayCase{1, 2}, DayCase{20, 3},
-                                           DayCase{20, 4}, DayCase{60, 5}, DayCase{60, 6},
-                                           DayCase{99, 7}, DayCase{99, 8}),
+                         ::testing::Values(DayCase{1, 1}, DayCase{1, 2, 10}, DayCase{20, 3, 0, 2},
+                                           DayCase{20, 4, 10, 0, true}, DayCase{60, 5, 10, 4},
+                                           DayCase{60, 6, 0, 0, true}, DayCase{99, 7, 10, 1},
+                                           DayCase{99, 8, 0, 4, true}),
                          [](const auto& info) {
                              return "level" + std::to_string(info.param.level) + "_seed" +
                                     std::to_string(info.param.seed);

@@ -42,10 +42,47 @@ std::vector<Name> numbered(const std::string& prefix, int count, const std::stri
     return names;
 }
 
+// The parts of each of the item buttons btn01 to btnNN.
+std::vector<Name> itemParts(int count, const std::vector<Name>& parts) {
+    std::vector<Name> names;
+    for (int n = 1; n <= count; ++n) {
+        names.push_back({screens::numberedName("btn", n)});
+        for (const Name& part : parts) {
+            names.push_back(
+                {screens::numberedName("btn", n) + "/" + part.path, part.states, part.stateNames});
+        }
+    }
+    return names;
+}
+
+// The four recipe items of a shop page, with as many pictures as the shop has recipes.
+std::vector<Name> recipeItems(int pictures) {
+    return itemParts(4, {{"picture", pictures},
+                         {"nameBox"},
+                         {"priceBox"},
+                         {"valueBox"},
+                         {"ingredientsBox"},
+                         {"btn", 0, {"forSale", "owned"}},
+                         {"padlock"}});
+}
+
 std::vector<Name> join(std::vector<std::vector<Name>> lists) {
     std::vector<Name> all;
     for (auto& list : lists) all.insert(all.end(), list.begin(), list.end());
     return all;
+}
+
+// A sample order card of help or the tutorial, which must have these states, and
+// the parts that the code fills in (its ingredient holders are the day's cards').
+std::vector<Name> sampleCard(const std::string& card, int states,
+                             std::vector<std::string> stateNames = {}) {
+    return {{card, states, std::move(stateNames)},
+            {card + "/orderBox"},
+            {card + "/bg"},
+            {card + "/h1"},
+            {card + "/h2"},
+            {card + "/h3"},
+            {card + "/h4"}};
 }
 
 // Every name the code looks up, by where it looks it up.
@@ -68,7 +105,8 @@ std::vector<Place> namesTheCodeUses() {
                 {"countdownBox"},
                 {"treatStand", 5},
                 {"treatStand/textBox"},
-                {"drinkStand"},
+                {"boardLayer"},
+                {"drinkStand", 0, {"open"}},
                 {"drinkStand/textBox"},
                 {"drinkStand/masker"},
                 {"popUpWindow", 0, {"bonusBoosts", "paused", "noMoves"}},
@@ -81,10 +119,36 @@ std::vector<Place> namesTheCodeUses() {
                 {"resultsWindow/tipsBox"},
                 {"resultsWindow/costBox"},
                 {"resultsWindow/totalBox"},
+                {"resultsWindow/customerBonusBox"},
+                {"resultsWindow/goalBonusBox"},
+                {"resultsWindow/xpBox"},
+                {"resultsWindow/xpBar/bar"},
+                {"resultsWindow/totalCashBox"},
                 {"resultsWindow/resetBtn"},
                 {"resultsWindow/homeBtn"},
-                {"resultsWindow/homeBtn/caption"}},
+                {"resultsWindow/homeBtn/caption"},
+                {"resultsWindow/levelUpWindow"},
+                {"resultsWindow/levelUpWindow/popUp",
+                 0,
+                 {"plain", "oneLine", "twoLines", "powerItem"}},
+                {"resultsWindow/levelUpWindow/popUp/levelBox"},
+                {"resultsWindow/levelUpWindow/popUp/okBtn"},
+                {"resultsWindow/gameOverWindow"},
+                {"resultsWindow/gameOverWindow/star", 0, {"none", "first", "second", "third"}},
+                {"resultsWindow/gameOverWindow/highScoreBox"},
+                {"resultsWindow/gameOverWindow/finalCashBox"},
+                {"resultsWindow/gameOverWindow/daysBox"},
+                {"resultsWindow/gameOverWindow/homeBtn"}},
                numbered("item", 36)})},
+        {"game", "resultsWindow/levelUpWindow/popUp", "oneLine", {{"unlockBox01"}}},
+        {"game",
+         "resultsWindow/levelUpWindow/popUp",
+         "twoLines",
+         {{"unlockBox01"}, {"unlockBox02"}}},
+        {"game",
+         "resultsWindow/levelUpWindow/popUp",
+         "powerItem",
+         {{"unlockBox01"}, {"specialItem", 0, {"pizza", "bomb", "clock"}}}},
         {"game", "popUpWindow", "bonusBoosts",
          join({{{"goalBox"},
                 {"coinBox"},
@@ -105,16 +169,86 @@ std::vector<Place> namesTheCodeUses() {
          join({numbered("btn", 3), numbered("btn", 3, "/caption")})},
         {"game", "popUpWindow", "noMoves", {{"btn"}}},
         {"OrderValue", "", "", {{"pizzaValueBox"}, {"tipBox"}}},
-        {"shop", "", "", {{"dayBox"}, {"levelBox"}, {"cashBox"}, {"backBtn"}}},
-        {"coinShop", "", "", {{"dayBox"}, {"levelBox"}, {"cashBox"}, {"coinBox"}, {"backBtn"}}},
+        // The board's items: the seven ingredients, then the four power items by name.
+        {"SwappableItem", "", "", {{"", 7, {"coin", "pizza", "clock", "bomb"}}}},
+        {"Explosion", "", "", {{"p01"}, {"p02"}, {"p03"}, {"exp01"}, {"exp01/explosion"}}},
+        {"shop", "", "",
+         join({{{"dayBox"}, {"levelBox"}, {"cashBox"}, {"backBtn"}},
+               numbered("btn", 5),
+               numbered("btn", 5, "/caption")})},
+        {"shopContent",
+         "",
+         "",
+         {{"dayBox"},
+          {"levelBox"},
+          {"cashBox"},
+          {"feedbackBox"},
+          {"backBtn"},
+          {"nextBtn"},
+          {"prevBtn"},
+          {"contents", 0, {"ingredients", "recipes", "boosts", "treats", "drinks"}}}},
+        {"shopContent", "contents", "ingredients",
+         itemParts(3, {{"priceBox"}, {"btn", 0, {"owned"}}})},
+        {"shopContent", "contents", "recipes", recipeItems(13)},
+        {"shopContent", "contents", "boosts",
+         itemParts(3, {{"picture", 6},
+                       {"nameBox"},
+                       {"descriptionBox"},
+                       {"priceBox"},
+                       {"ownedBox"},
+                       {"padlock"}})},
+        {"shopContent", "contents", "treats",
+         join({{{"stockBox"}}, itemParts(3, {{"priceBox"}, {"padlock"}})})},
+        {"shopContent", "contents", "drinks",
+         itemParts(4, {{"nameBox"},
+                       {"priceBox"},
+                       {"descriptionBox"},
+                       {"valueBox"},
+                       {"btn", 0, {"forSale", "owned"}},
+                       {"padlock"}})},
+        {"coinShop",
+         "",
+         "",
+         {{"dayBox"},
+          {"levelBox"},
+          {"cashBox"},
+          {"coinBox"},
+          {"feedbackBox"},
+          {"backBtn"},
+          {"nextBtn"},
+          {"prevBtn"},
+          {"contents", 0, {"recipes", "exchange"}}}},
+        {"coinShop", "contents", "recipes", recipeItems(9)},
+        {"coinShop", "contents", "exchange",
+         itemParts(4, {{"picture", 8}, {"priceBox"}, {"exchangeBox"}, {"padlock"}})},
         {"stats", "", "", join({{{"backBtn"}}, numbered("statBox", 6)})},
-        {"tutorial", "", "", {{"backBtn"}, {"playBtn"}, {"playBtn/caption"}}},
+        {"tutorial",
+         "",
+         "",
+         {{"backBtn"},
+          {"playBtn"},
+          {"playBtn/caption"},
+          {"prevBtn"},
+          {"nextBtn"},
+          {"pageBox"},
+          {"TutorialWindow_60", 8}}},
+        {"tutorial", "TutorialWindow_60", "2", sampleCard("card", 3)},
+        {"tutorial", "TutorialWindow_60", "3", sampleCard("card", 0, {"ready"})},
         {"options",
          "",
          "",
          {{"audioBtn", 2}, {"swipeBtn", 2}, {"closeBtn"}, {"btn01"}, {"btn01/caption"}}},
         {"confirm", "", "", join({numbered("btn", 2), numbered("btn", 2, "/caption")})},
-        {"help", "", "", {{"closeBtn"}}},
+        {"help", "", "", {{"closeBtn"}, {"prevBtn"}, {"nextBtn"}, {"pageBox"}, {"helpWindow", 2}}},
+        {"help", "helpWindow", "1",
+         join({sampleCard("card01", 3), sampleCard("card02", 3), sampleCard("card03", 3),
+               sampleCard("card04", 3), sampleCard("card05", 3)})},
+        {"help", "helpWindow", "2", sampleCard("card06", 0, {"ready"})},
+        {"houseBanner", "", "", {{"picture", 45}, {"title"}, {"get"}}},
+        {"houseInterstitial",
+         "",
+         "",
+         {{"picture", 45}, {"title"}, {"getBtn"}, {"getBtn/caption"}, {"closeBtn"}}},
         {"scores", "", "", join({{{"closeBtn"}}, numbered("scoreBox", 3)})},
         {"apps", "", "",
          join({{{"closeBtn"}, {"prevBtn"}, {"nextBtn"}, {"pageBox"}},
@@ -142,6 +276,13 @@ std::vector<Place> namesTheCodeUses() {
 }
 
 // A misspelt name in a layout file must fail here, not end a day with an exception.
+TEST(ItemNames, NumberedNamesHaveAtLeastTwoDigits) {
+    EXPECT_EQ(screens::numberedName("btn", 1), "btn01");
+    EXPECT_EQ(screens::numberedName("btn", 10), "btn10");
+    EXPECT_EQ(screens::numberedName("i", 0), "i00");
+    EXPECT_EQ(screens::numberedName("o", 123), "o123");
+}
+
 TEST(ItemNames, EveryNameTheCodeLooksUpIsInTheLayoutWithItsStates) {
     screens::Layout layout;
     std::string error;

@@ -140,7 +140,8 @@ TEST_F(DiskAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
 
     const std::vector<std::int16_t> mixed = this->mixed();
     ASSERT_FALSE(mixed.empty());
-    EXPECT_GT(loudest(mixed), 10000);  // the effect, made and played, with the music
+    // The effect, made and played (12000 taken down by the mix's headroom), with the music.
+    EXPECT_GT(loudest(mixed), 8000);
 }
 
 TEST_F(DiskAudio, ReplacingAnEffectSilencesItsPlays) {

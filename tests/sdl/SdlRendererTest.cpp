@@ -124,6 +124,28 @@ TEST(SdlRenderer, LetterboxesTheStageAndMapsPointsOntoIt) {
     EXPECT_FALSE(renderer.stageFromWindow(400, 200, x, y));
 }
 
+// Past four times its own size the stage grows no more: a huge window letterboxes it,
+// so the drawings' pixels, and the time to make them, stay bounded.
+TEST(SdlRenderer, TheStageGrowsToFourTimesItsSizeAndIsLetterboxedBeyond) {
+    OffscreenRenderer out(2400, 4000);  // room for five times: the stage is 1920 x 3200
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SquareArt art;
+    SdlRenderer renderer(out.renderer(), art.path());
+    Scene scene;
+    renderer.draw(*scene.root);
+
+    for (auto [x, y] : {std::pair{100, 2000}, {2300, 2000}, {1200, 200}, {1200, 3800}}) {
+        EXPECT_EQ(out.rgb(x, y), SdlRenderer::kLetterboxColor) << x << ", " << y;
+    }
+    EXPECT_EQ(out.rgb(240 + 4 * 40 + 2, 400 + 4 * 40 + 2), 0xFF0000u);  // the square's corner
+    EXPECT_EQ(out.rgb(240 + 4 * 240 + 2, 400 + 4 * 240 - 3), SdlRenderer::kStageColor);
+    double x = 0, y = 0;
+    EXPECT_TRUE(renderer.stageFromNormalized(0.5f, 0.5f, x, y));
+    EXPECT_DOUBLE_EQ(x, 240);
+    EXPECT_DOUBLE_EQ(y, 400);
+    EXPECT_FALSE(renderer.stageFromWindow(200, 2000, x, y));  // on a bar
+}
+
 TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
     OffscreenRenderer out(480, 800);
     SquareArt art;
@@ -160,6 +182,32 @@ TEST(SdlRenderer, ComposesScaleAlphaAndTintDownTheTree) {
     EXPECT_EQ(halfTint, square.w * square.h);
     EXPECT_EQ(out.countOther({0, 0, 480, 119}, SdlRenderer::kStageColor), 0);
     EXPECT_EQ(out.countOther({221, 0, 259, 500}, SdlRenderer::kStageColor), 0);
+}
+
+// A drawing scaled one way only stretches over its box, as a gauge filling up or a
+// bar growing does, instead of shrinking both ways into its box's corner.
+TEST(SdlRenderer, ADrawingScaledUnevenlyStretchesOverItsBox) {
+    struct Case {
+        double scaleX, scaleY;
+        SDL_Rect shown;
+    };
+    for (const Case& c : {Case{1, 0.25, {40, 40, 200, 50}}, Case{0.5, 1, {40, 40, 100, 200}},
+                          Case{0.3, 0.6, {40, 40, 60, 120}}}) {
+        SCOPED_TRACE(::testing::Message() << c.scaleX << " x " << c.scaleY);
+        OffscreenRenderer out(480, 800);
+        SquareArt art;
+        SdlRenderer renderer(out.renderer(), art.path());
+        Scene scene;
+        scene.pizza->setScaleX(c.scaleX);
+        scene.pizza->setScaleY(c.scaleY);
+        for (int frame = 0; frame < 2; ++frame) renderer.draw(*scene.root);  // settled
+
+        EXPECT_EQ(out.countOther(c.shown, 0xFF0000), 0);
+        const SDL_Rect right{c.shown.x + c.shown.w, 0, 480 - c.shown.x - c.shown.w, 500};
+        const SDL_Rect below{0, c.shown.y + c.shown.h, 480, 500 - c.shown.y - c.shown.h};
+        EXPECT_EQ(out.countOther(right, SdlRenderer::kStageColor), 0);
+        EXPECT_EQ(out.countOther(below, SdlRenderer::kStageColor), 0);
+    }
 }
 
 TEST(SdlRenderer, AChangingScaleDrawsInterimSizesThenOneCrispFrame) {

@@ -86,6 +86,7 @@ DayBot::Tally DayBot::playDay(const StepCheck& check) {
         watched_.cards[slot] = &harness_.item(cardNames_[slot]);
     }
     watched_.resultsWindow = &harness_.item("resultsWindow");
+    watched_.drinkCaption = &harness_.item("drinkStand/textBox");
     Tally tally;
     // Touch steps that go nowhere (a card that does not serve, a move that does not
     // take) would never advance the clock: they count against the budget too.
@@ -104,8 +105,17 @@ DayBot::Tally DayBot::playDay(const StepCheck& check) {
             case Action::Serve:
                 ++tally.serves;
                 break;
+            case Action::SellDrink:
+                ++tally.drinksSold;
+                break;
+            case Action::UseTreat:
+                ++tally.treats;
+                break;
+            case Action::StartDrink:
+                break;
             case Action::Move:
                 ++tally.moves;
+                tally.powerItems += !step.move.isSwap();
                 break;
             case Action::Wait:
                 waited += kWaitMs;
@@ -129,10 +139,27 @@ DayBot::Step DayBot::nextStep() {
             return {Action::Serve, {}, slot};
         }
     }
+    const std::string& drink = watched_.drinkCaption->text();
+    if (drink == "READY!") {
+        touch("drinkStand");
+        return {Action::SellDrink};
+    }
+    if (drink.empty()) {
+        touch("drinkStand");
+        return {Action::StartDrink};
+    }
+    if (harness_.game().treats > 0 && customerAboutToLeave()) {
+        touch("treatStand");
+        return {Action::UseTreat};
+    }
     const board::Match_3& board = driver_.board();
     if (driver_.boardTakesTouches() && !board.possibleMoves.empty()) {
+        const auto power = std::find_if(board.possibleMoves.begin(), board.possibleMoves.end(),
+                                        [](const board::Move& move) { return !move.isSwap(); });
         const board::Move move =
-            chooseMove(board.kinds(), board.possibleMoves, harness_.game().orders);
+            power != board.possibleMoves.end()
+                ? *power
+                : chooseMove(board.kinds(), board.possibleMoves, harness_.game().orders);
         make(move);
         return {Action::Move, move};
     }
@@ -141,6 +168,12 @@ DayBot::Step DayBot::nextStep() {
     // they end). Sampling them at every step cost a fifth of a day's play.
     harness_.clock.advance(kWaitMs);
     return {};
+}
+
+bool DayBot::customerAboutToLeave() const {
+    const day::Orders& orders = harness_.game().orders;
+    return std::any_of(orders.arrivals.begin(), orders.arrivals.end(),
+                       [&](int slot) { return orders.customers[slot].mood <= kTreatMood; });
 }
 
 void DayBot::touch(const std::string& path) {
@@ -158,7 +191,16 @@ bool DayBot::dayOver() {
 }
 
 void DayBot::backToDayMenu() {
-    touch("resultsWindow/homeBtn");
+    driver_.toResultsButtons();
+    // Every few days an advert covers the results; the player closes it.
+    if (harness_.game().root().find("houseInterstitial")) touch("houseInterstitial/closeBtn");
+    if (harness_.item("resultsWindow/gameOverWindow").visible()) {
+        // The career ended: home to the main menu, then PLAY.
+        touch("resultsWindow/gameOverWindow/homeBtn");
+        driver_.toDayMenu();
+    } else {
+        touch("resultsWindow/homeBtn");
+    }
     core::GameMain& game = harness_.game();
     while (game.tweener.isTweening(game.root())) harness_.advance(kWaitMs);
 }

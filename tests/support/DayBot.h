@@ -12,17 +12,21 @@
 namespace testing_support {
 
 // A simple player of whole days, through the real touches: it renews the board when
-// the no-moves window asks, serves every ready order, makes a move whenever the board
-// takes touches and otherwise lets the clock run on in small steps. Its move is the
-// one whose runs fill most of the oldest order's needs (then of all the orders'),
-// else the first move the board found. It plays at whatever level the day was set
-// up for.
+// the no-moves window asks, serves every ready order, sells a ready drink and starts
+// a new one, gives a treat to a customer about to leave, sets off any power item on
+// the board, else makes a move whenever the board takes touches, and otherwise lets
+// the clock run on in small steps. Its swap is the one whose runs fill most of the
+// oldest order's needs (then of all the orders'), else the first move the board
+// found. It plays at whatever level the day was set up for.
 class DayBot {
   public:
     static constexpr platform::Millis kWaitMs = 50;
 
-    enum class Action { RenewBoard, Serve, Move, Wait };
-    // One step of play: what the bot did, the move it made or the slot it served.
+    enum class Action { RenewBoard, Serve, SellDrink, StartDrink, UseTreat, Move, Wait };
+    // A customer at this mood or below gets a treat, while the stock lasts.
+    static constexpr int kTreatMood = 1;
+    // One step of play: what the bot did, the move it made (a swap, or a power item set
+    // off) or the slot it served.
     struct Step {
         Action action = Action::Wait;
         board::Move move{};
@@ -33,8 +37,11 @@ class DayBot {
     struct Tally {
         bool ended = false;  // the day reached its results
         int moves = 0;       // swaps made and power items set off
+        int powerItems = 0;  // of those, power items set off
         int serves = 0;      // ready cards tapped
         int renewals = 0;    // no-moves windows answered
+        int treats = 0;      // treats given
+        int drinksSold = 0;
     };
 
     DayBot(Harness& harness, DayDriver& driver);
@@ -43,7 +50,8 @@ class DayBot {
     // Gives up (ended false) when the day does not end within far more virtual time
     // than any day lasts.
     Tally playDay(const StepCheck& check = {});
-    // From a finished day's results back to the day menu, its screen settled.
+    // From a finished day's results, once they have counted out, back to the day
+    // menu, its screen settled; at a career's end by way of the main menu.
     void backToDayMenu();
     bool dayOver();
 
@@ -54,9 +62,12 @@ class DayBot {
         platform::DisplayItem* popUpWindow = nullptr;
         std::array<platform::DisplayItem*, day::kOrderSlots> cards{};
         platform::DisplayItem* resultsWindow = nullptr;
+        platform::DisplayItem* drinkCaption = nullptr;
     };
 
     Step nextStep();
+    // Whether a waiting customer is about to run out of patience.
+    bool customerAboutToLeave() const;
     void touch(const std::string& path);
     void make(const board::Move& move);
 

@@ -39,4 +39,17 @@ bool DayDriver::settle(platform::Millis ms) {
     return boardTakesTouches();
 }
 
+bool DayDriver::resultsButtonsShown() {
+    platform::DisplayItem& results = harness_.item("resultsWindow");
+    return results.visible() &&
+           (results.get("homeBtn").visible() || results.get("gameOverWindow").visible());
+}
+
+bool DayDriver::toResultsButtons(platform::Millis ms) {
+    for (platform::Millis waited = 0; waited < ms && !resultsButtonsShown(); waited += 100) {
+        harness_.advance(100);
+    }
+    return resultsButtonsShown();
+}
+
 }  // namespace testing_support

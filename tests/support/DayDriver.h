@@ -32,6 +32,11 @@ class DayDriver {
     // Whether a board item answers a touch now.
     bool boardTakesTouches();
 
+    // Plays on until the day's results have counted out and offer their buttons, or
+    // the career's end shows its window; at most `ms`. Returns whether they did.
+    bool toResultsButtons(platform::Millis ms = 200000);
+    bool resultsButtonsShown();
+
     core::GameMain& game() { return game_; }
     board::Match_3& board() { return *game_.match; }
 
