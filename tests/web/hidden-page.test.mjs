@@ -17,7 +17,7 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
     // PLAY, START, the tutorial's PLAY (a first game), the day's START, the countdown.
     await tap(page, 240, 362, 1500);
     await tap(page, 240, 414, 1500);
-    await tap(page, 240, 709, 1500);
+    await tap(page, 240, 745, 1500);
     await tap(page, 240, 634, 6000);
     const running = await clockShown(page);
     await sleep(2100);
