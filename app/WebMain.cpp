@@ -36,11 +36,17 @@ std::filesystem::path saveFolder() {
 }
 
 // The app as a page: a save lasts once the page has copied it to the browser's
-// storage.
+// storage, and an address opens from the player's touch (the page holds it until the
+// finger lifts).
 class WebApp final : public platform::SdlApp {
   public:
     using SdlApp::SdlApp;
     void keepSaves() override { EM_ASM(Module.crustRush.keepSaves()); }
+    bool openUrl(const std::string& address) override {
+        if (!platform::isOpenableUrl(address)) return false;
+        EM_ASM(Module.crustRush.openLink(UTF8ToString($0)), address.c_str());
+        return true;
+    }
 };
 
 // Sound as a page makes it: the device stays open once opened (a build without

@@ -80,6 +80,28 @@ Module.crustRush = (function () {
     wakeSound();
   }
 
+  // An address the game opens: at once from a click or a key, but from a touch only
+  // once the finger lifts, inside the touch's own handler, for phones let a page
+  // open another only there (a touch's start does not count). Opened without a hold
+  // on this page.
+  let heldLink = null;
+  function openLink(address) {
+    if (window.event && window.event.type === 'touchstart') {
+      heldLink = address;
+      return;
+    }
+    window.open(address, '_blank', 'noopener');
+  }
+  document.addEventListener('touchend', function () {
+    if (heldLink === null) return;
+    const address = heldLink;
+    heldLink = null;
+    window.open(address, '_blank', 'noopener');
+  }, {capture: true, passive: true});
+  document.addEventListener('touchcancel', function () {
+    heldLink = null;
+  }, {capture: true, passive: true});
+
   function ended() {
     const el = document.getElementById('ended');
     if (el) el.hidden = false;
@@ -99,6 +121,6 @@ Module.crustRush = (function () {
 
   return {
     keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times,
-    sleepSound: sleepSound, wakeSound: gameWakesSound,
+    sleepSound: sleepSound, wakeSound: gameWakesSound, openLink: openLink,
   };
 })();
