@@ -81,7 +81,7 @@ fi
 # node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 jobs=$(nproc)
-((jobs > 6)) && jobs=6
+((jobs > 4)) && jobs=4
 
 # --- SDL2, FreeType and SDL2_ttf for the web, built once ------------------------
 # Emscripten's own ports would download them; Debian's source packages are the same

@@ -8,7 +8,7 @@
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {launch, openPhone, serve, tap, waitShown} from '../tests/web/phone.mjs';
+import {launch, openPhone, serve, startFirstDay, waitShown} from '../tests/web/phone.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
@@ -75,12 +75,7 @@ const touched = await mainThreadMs(page, 5);
 console.log(`Still main menu, after a touch: ${touched.toFixed(1)} ms in 5 s ` +
   `(${(touched / 50).toFixed(2)} %)`);
 
-// A fresh game: PLAY, START on the day menu, PLAY on the tutorial it shows first, START
-// in the day's window, then the countdown.
-await tap(page, 240, 362, 1500);
-await tap(page, 240, 414, 1500);
-await tap(page, 240, 709, 1500);
-await tap(page, 240, 634, 5000);
+await startFirstDay(page);
 const day = await mainThreadMs(page, 5);
 console.log(`A day in play, untouched: ${day.toFixed(1)} ms in 5 s (${(day / 50).toFixed(2)} %)`);
 await page.screenshot({path: join(site, '..', 'measured-day.png')});

@@ -2,7 +2,7 @@
 // the day's clock runs before, and stands still behind the pause window after.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {capture, launch, openPhone, serve, startFirstDay, waitShown} from './phone.mjs';
 
 const dayClock = {x: 200, y: 5, w: 130, h: 45};
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -14,11 +14,7 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
   try {
     const page = await openPhone(browser, server.url);
     await waitShown(page, 'mainMenu');
-    // PLAY, START, the tutorial's PLAY (a first game), the day's START, the countdown.
-    await tap(page, 240, 362, 1500);
-    await tap(page, 240, 414, 1500);
-    await tap(page, 240, 745, 1500);
-    await tap(page, 240, 634, 6000);
+    await startFirstDay(page);
     const running = await clockShown(page);
     await sleep(2100);
     assert.notDeepEqual(await clockShown(page), running, 'the clock runs in play');

@@ -90,3 +90,13 @@ export function capture(page, x, y, w, h) {
   const at = onScreen(x, y);
   return page.screenshot({clip: {x: at.x, y: at.y, width: w * scale, height: h * scale}});
 }
+
+// From the main menu of a fresh game into a day in play: PLAY, START on the day menu,
+// PLAY on the tutorial that a first game shows, START in the day's window, then the
+// countdown.
+export async function startFirstDay(page) {
+  await tap(page, 240, 362, 1500);
+  await tap(page, 240, 414, 1500);
+  await tap(page, 240, 745, 1500);
+  await tap(page, 240, 634, 6000);
+}
