@@ -207,6 +207,8 @@ void SdlApp::step(const SDL_Event* woken, double frameMs) {
 
 int SdlApp::handleAtOnce(void* app, SDL_Event* event) {
     auto& self = *static_cast<SdlApp*>(app);
+    // SDL marks the end of every poll with an event of its own, which is no news.
+    if (event->type == SDL_POLLSENTINEL) return 1;
     if (self.wake_) self.wake_();
     switch (event->type) {
         case SDL_FINGERDOWN:
