@@ -42,11 +42,22 @@ class WebApp final : public platform::SdlApp {
   public:
     using SdlApp::SdlApp;
     void keepSaves() override { EM_ASM(Module.crustRush.keepSaves()); }
+    bool savesKept() const override { return savesKept_; }
+    // Called every turn: the page's copy finishes between turns.
+    void followKeptSaves() {
+        const bool kept = EM_ASM_INT(return Module.crustRush.state.savesKept ? 1 : 0) != 0;
+        if (kept == savesKept_) return;
+        savesKept_ = kept;
+        keptSavesChanged.emit();
+    }
     bool openUrl(const std::string& address) override {
         if (!platform::isOpenableUrl(address)) return false;
         EM_ASM(Module.crustRush.openLink(UTF8ToString($0)), address.c_str());
         return true;
     }
+
+  private:
+    bool savesKept_ = true;
 };
 
 // Sound as a page makes it: the device stays open once opened (a build without
@@ -127,6 +138,7 @@ void wake(WebGame& web) {
 // page says so and offers to start again.
 void turn(void* state) {
     auto& web = *static_cast<WebGame*>(state);
+    web.app.followKeptSaves();
     if (const std::optional<double> waitMs = web.app.turn(kLongestSleepMs)) {
         web.audio.sleepWhenSilent();
         // The page notes when start-up has reached the main menu.

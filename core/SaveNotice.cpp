@@ -24,7 +24,9 @@ constexpr NoticeText kNoticeTexts[] = {
 }  // namespace
 
 void GameMain::updateSaveNotice() {
-    const Problem problem = so->problem();
+    // A commit that the app could not make last fails as surely as one the store refused.
+    const Problem problem =
+        so->problem() == Problem::None && !app.savesKept() ? Problem::CommitFailed : so->problem();
     platform::DisplayItem* notice = root().find("saveNotice");
     if (problem == Problem::None) {
         if (notice) notice->setVisible(false);

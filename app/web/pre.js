@@ -8,15 +8,10 @@ Module.crustRush = (function () {
   let syncing = false;
   let syncAgain = false;
 
-  function notice(text) {
-    const el = document.getElementById('notice');
-    if (!el) return;
-    el.textContent = text || '';
-    el.hidden = !text;
-  }
-
   // The game's files as they are now, copied to IndexedDB, one copy at a time; a
-  // copy asked for meanwhile follows the one under way.
+  // copy asked for meanwhile follows the one under way. The game reads `savesKept`
+  // every turn and tells the player while the copy fails.
+  const state = {savesKept: true};
   function keepSaves() {
     if (syncing) {
       syncAgain = true;
@@ -25,8 +20,7 @@ Module.crustRush = (function () {
     syncing = true;
     FS.syncfs(false, function (error) {
       syncing = false;
-      // Told on the page until a later copy succeeds; the game plays on meanwhile.
-      notice(error ? 'Your progress could not be saved' : '');
+      state.savesKept = !error;
       if (error) console.error('crust-rush: the saved game was not kept:', error);
       if (syncAgain) {
         syncAgain = false;
@@ -109,7 +103,9 @@ Module.crustRush = (function () {
 
   function failed(why) {
     console.error('crust-rush:', why);
-    notice('Crust Rush 2 cannot start: ' + why);
+    const el = document.getElementById('notice');
+    el.textContent = 'Crust Rush 2 cannot start: ' + why;
+    el.hidden = false;
   }
 
   // When the first frame was drawn and when the main menu was reached, in ms since
@@ -120,7 +116,7 @@ Module.crustRush = (function () {
   }
 
   return {
-    keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times,
+    state: state, keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times,
     sleepSound: sleepSound, wakeSound: gameWakesSound, openLink: openLink,
   };
 })();
