@@ -36,7 +36,8 @@ while (($#)); do
 done
 
 # --- What the build needs, from Debian ------------------------------------------
-packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev fonts-comfortaa librsvg2-bin python3 gzip)
+packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev fonts-comfortaa python3-fonttools
+  librsvg2-bin python3 gzip)
 if [[ -n "$test" ]]; then
   packages+=(chromium)
   # npm comes with Debian's nodejs, or is already there with another node.

@@ -32,6 +32,21 @@ function(add_web_page)
   add_executable(crust-rush app/WebMain.cpp)
   target_link_libraries(crust-rush PRIVATE crustrush_sdl)
   set(fonts /usr/share/fonts/truetype/comfortaa)
+  # The fonts cut down to the letters the game writes (Latin and its punctuation), a
+  # third of their size, by fontTools run with Debian's own python3, which has it.
+  set(webFonts ${CMAKE_BINARY_DIR}/fonts)
+  set(letters "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC")
+  foreach(weight Bold Regular)
+    set(font Comfortaa-${weight}.ttf)
+    add_custom_command(OUTPUT ${webFonts}/${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${webFonts}
+      COMMAND /usr/bin/python3 -m fontTools.subset ${fonts}/${font} --unicodes=${letters}
+              --layout-features=* --output-file=${webFonts}/${font}
+      DEPENDS ${fonts}/${font} VERBATIM)
+    list(APPEND webFontFiles ${webFonts}/${font})
+  endforeach()
+  add_custom_target(web-fonts DEPENDS ${webFontFiles})
+  add_dependencies(crust-rush web-fonts)
   target_link_options(crust-rush PRIVATE
     -sENVIRONMENT=web
     -sALLOW_MEMORY_GROWTH=1
@@ -44,7 +59,7 @@ function(add_web_page)
     "SHELL:--pre-js ${page}/pre.js"
     # The art and data, and the fonts where the game looks for them.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-    "SHELL:--preload-file ${fonts}/Comfortaa-Bold.ttf@${fonts}/Comfortaa-Bold.ttf"
-    "SHELL:--preload-file ${fonts}/Comfortaa-Regular.ttf@${fonts}/Comfortaa-Regular.ttf")
-  set_property(TARGET crust-rush APPEND PROPERTY LINK_DEPENDS ${page}/pre.js)
+    "SHELL:--preload-file ${webFonts}/Comfortaa-Bold.ttf@${fonts}/Comfortaa-Bold.ttf"
+    "SHELL:--preload-file ${webFonts}/Comfortaa-Regular.ttf@${fonts}/Comfortaa-Regular.ttf")
+  set_property(TARGET crust-rush APPEND PROPERTY LINK_DEPENDS ${page}/pre.js ${webFontFiles})
 endfunction()
