@@ -8,7 +8,7 @@
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {launch, openPhone, serve, startFirstDay, waitShown} from '../tests/web/phone.mjs';
+import {launch, openPhone, phone, serve, startFirstDay, waitShown} from '../tests/web/phone.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
@@ -28,18 +28,41 @@ console.log(`  transferred to play (all but the home-screen icons): ${played} gz
 
 const server = await serve(site);
 
+// For comparison, what a fresh browser takes to show any WebGL frame: a page that only
+// opens a WebGL canvas of the game's size and clears it, served in place of a file.
+const webglOnly = `<!doctype html><meta name="viewport" content="width=device-width">
+<canvas id="c" style="position:fixed;width:100vw;height:100vh"></canvas><script>
+const c = document.getElementById('c');
+c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRatio;
+const gl = c.getContext('webgl'); gl.clearColor(0.5, 0.2, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+window.Module = {crustRush: {times: {firstFrame: performance.now()}}};
+</script>`;
+async function openWebglOnly(browser, slowdown) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => request.respond({contentType: 'text/html', body: webglOnly}));
+  await page.goto(server.url + 'webgl-only.html');
+  return page;
+}
+
+const show = (v) => v.map(Math.round).join(', ');
 for (const slowdown of [1, 4]) {
-  const first = [], menu = [];
+  const first = [], menu = [], floor = [];
   for (let i = 0; i < runs; ++i) {
     const browser = await launch();
     const page = await openPhone(browser, server.url, slowdown);
     first.push(await waitShown(page, 'firstFrame', 60000));
     menu.push(await waitShown(page, 'mainMenu', 60000));
     await browser.close();
+    const bare = await launch();
+    floor.push(await waitShown(await openWebglOnly(bare, slowdown), 'firstFrame', 60000));
+    await bare.close();
   }
-  const show = (v) => v.map(Math.round).join(', ');
   console.log(`CPU ${slowdown}x: first frame median ${Math.round(median(first))} ms (${show(first)}); ` +
-    `main menu median ${Math.round(median(menu))} ms (${show(menu)})`);
+    `main menu median ${Math.round(median(menu))} ms (${show(menu)}); ` +
+    `a page that only opens WebGL: median ${Math.round(median(floor))} ms (${show(floor)})`);
 }
 
 // Main-thread time over `seconds`, from the DevTools protocol's task duration.

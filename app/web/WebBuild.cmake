@@ -11,8 +11,9 @@ if(CRUST_RUSH_THREADS)
 endif()
 
 # Exceptions are caught (a broken layout file is reported, not fatal). The code is
-# made small, all but the rasteriser, which the first frame waits for.
-set(WEB_FLAGS -fexceptions -Oz -flto)
+# made for speed: with a phone's slower CPU, -O2 reaches the main menu a third sooner
+# than -Oz, for 45 KB more to download.
+set(WEB_FLAGS -fexceptions -O2 -flto)
 add_compile_options(${WEB_FLAGS})
 add_link_options(${WEB_FLAGS})
 
