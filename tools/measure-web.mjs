@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // Measures the web build in headless Chromium as a phone (390 x 844, three pixels a
 // point): the time from navigation to the first frame and to the main menu (median of
-// fresh browsers, also with the CPU slowed 4x), the size of each file gzipped, and
-// the main-thread time of a still main menu and of a day in play.
+// fresh browsers, also with the CPU slowed 4x, beside a page that only opens WebGL),
+// the size of each file gzipped, and the main-thread time of a still main menu and of
+// a day in play.
 // Usage: node tools/measure-web.mjs [site folder] [browsers]   (after scripts/web.sh --test,
 // which installs the DevTools client)
 import {readdirSync, readFileSync} from 'node:fs';
@@ -22,7 +23,8 @@ for (const name of readdirSync(site).sort()) {
   const zipped = gzipSync(body, {level: 9}).length;
   // The home-screen icons are fetched only when the page is added to the home screen.
   if (!name.endsWith('.png')) played += zipped;
-  console.log(`  ${name.padEnd(22)} ${String(body.length).padStart(9)} ${String(zipped).padStart(9)}`);
+  const [size, gzipped] = [body.length, zipped].map((n) => String(n).padStart(9));
+  console.log(`  ${name.padEnd(22)} ${size} ${gzipped}`);
 }
 console.log(`  transferred to play (all but the home-screen icons): ${played} gzipped`);
 
@@ -60,8 +62,8 @@ for (const slowdown of [1, 4]) {
     floor.push(await waitShown(await openWebglOnly(bare, slowdown), 'firstFrame', 60000));
     await bare.close();
   }
-  console.log(`CPU ${slowdown}x: first frame median ${Math.round(median(first))} ms (${show(first)}); ` +
-    `main menu median ${Math.round(median(menu))} ms (${show(menu)}); ` +
+  console.log(`CPU ${slowdown}x: first frame median ${Math.round(median(first))} ms ` +
+    `(${show(first)}); main menu median ${Math.round(median(menu))} ms (${show(menu)}); ` +
     `a page that only opens WebGL: median ${Math.round(median(floor))} ms (${show(floor)})`);
 }
 
