@@ -10,9 +10,12 @@ Module.crustRush = (function () {
 
   // The game's files as they are now, copied to IndexedDB, one copy at a time; a
   // copy asked for meanwhile follows the one under way. The game reads `savesKept`
-  // every turn and tells the player while the copy fails.
+  // every turn and tells the player while the copy fails. When the saved game could
+  // not be read in, nothing is copied back: a copy would delete what is stored.
   const state = {savesKept: true};
+  let unread = false;
   function keepSaves() {
+    if (unread) return;
     if (syncing) {
       syncAgain = true;
       return;
@@ -37,6 +40,8 @@ Module.crustRush = (function () {
     addRunDependency('saved-game');
     FS.syncfs(true, function (error) {
       if (error) console.error('crust-rush: the saved game could not be read:', error);
+      unread = !!error;
+      state.savesKept = !error;
       removeRunDependency('saved-game');
     });
   });
