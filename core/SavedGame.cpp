@@ -147,7 +147,8 @@ std::vector<SavedKey> savedKeys(const GameMain& game) {
         savedKey("recipesOwned", &GameMain::recipesOwned,
                  listOf<RecipesOwned::value_type, 2>(listOf<bool, 21>(boolean)), defaultRecipes),
         savedKey("stats", &GameMain::stats, listOf<double, 20>(finite), {}),
-        savedKey("scores", &GameMain::scores, listOf<double, 3>(finite), {}),
+        // High scores are final cash.
+        savedKey("scores", &GameMain::scores, listOf<double, 3>(readCash), {}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "platform/StoreText.h"
 
@@ -35,6 +36,7 @@ const KeyValueStore::Value* KeyValueStore::get(std::string_view key) const {
 
 void KeyValueStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
+    setKeys_.insert(key);
 }
 
 bool KeyValueStore::commit() {
@@ -58,8 +60,9 @@ bool KeyValueStore::writeAndRename() {
         if (store_files::isInTheWay(path) && !setAside(path)) return false;
     }
 
-    const std::string bytes = values_.dump(-1, ' ', false, Value::error_handler_t::replace);
-    const std::optional<fs::path> temp = store_files::writeTemporary(file_, bytes);
+    const std::optional<std::string> bytes = storeText();
+    if (!bytes) return false;
+    const std::optional<fs::path> temp = store_files::writeTemporary(file_, *bytes);
     if (!temp) return false;
     // With no present file (a first commit, or one moved aside) the backup stays.
     const bool keptBackup = std::rename(file_.c_str(), backup_.c_str()) == 0;
@@ -73,6 +76,20 @@ bool KeyValueStore::writeAndRename() {
         return false;
     }
     return store_files::syncFolder(folder_);
+}
+
+std::optional<std::string> KeyValueStore::storeText() {
+    const auto text = [this] {
+        return values_.dump(-1, ' ', false, Value::error_handler_t::replace);
+    };
+    std::string bytes = text();
+    if (bytes.size() <= store_files::kMostBytes) return bytes;
+    for (auto value = values_.begin(); value != values_.end();) {
+        value = setKeys_.contains(value.key()) ? std::next(value) : values_.erase(value);
+    }
+    bytes = text();
+    if (bytes.size() <= store_files::kMostBytes) return bytes;
+    return std::nullopt;
 }
 
 std::optional<KeyValueStore::Value> KeyValueStore::readFile(const std::filesystem::path& path) {

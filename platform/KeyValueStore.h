@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ namespace platform {
 // file as the backup, renames the temporary file over it and flushes the folder, so
 // that a crash at any moment leaves a complete old or new store. A failed commit
 // leaves the previous file as it was and reports false; the next commit tries again.
+// Keys that were read but never set are written back as they were, unless they would
+// make the file larger than a store may be (their numbers and texts can grow when
+// written again): then they are left out, so that the next start can read the file.
 class KeyValueStore {
   public:
     using Value = nlohmann::json;
@@ -72,11 +76,16 @@ class KeyValueStore {
     // process that holds the lock moves anything.
     bool setAside(const std::filesystem::path& path);
     bool writeAndRename();
+    // The text to write: every value, or without the keys never set if every value
+    // makes it too large to be read again. Nothing if even the set keys are too large.
+    std::optional<std::string> storeText();
     // Temporary files that an ended process left behind.
     void removeLeftTemporaries();
 
     std::filesystem::path folder_, file_, backup_;
     Value values_ = Value::object();
+    // The keys set since the store was opened.
+    std::set<std::string, std::less<>> setKeys_;
     Problem problem_ = Problem::None;
     store_files::FolderLock lock_;
     std::vector<std::filesystem::path> movedAside_;

@@ -62,7 +62,14 @@ std::string localTimestamp() {
 
 FileRead readStoreFile(const fs::path& path) {
     using Outcome = FileRead::Outcome;
-    // Non-blocking, so that a FIFO opens at once (and is then refused).
+    // Only a regular file is opened: opening a device can act by itself (a tape
+    // rewinds). What the name shows may change before the open, so the open file is
+    // checked again below; the open is non-blocking, so a FIFO put there meanwhile
+    // opens at once (and is then refused).
+    struct stat named;
+    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        return {Outcome::NotAStore, {}};
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         switch (errno) {

@@ -117,8 +117,11 @@ Purchase buyCoinRecipe(int& coins, bool& owned, int price) {
 
 Purchase exchangeCoins(int& coins, double& cash, int coinsPaid, double dollars) {
     if (coins < coinsPaid) return refused(Feedback::InsufficientCoins);
+    // Cash is kept below its bound: an exchange it cannot take whole is refused rather
+    // than paid for in full and credited in part.
+    if (cash + dollars > core::kMostCash) return refused(Feedback::Maxed);
     coins -= coinsPaid;
-    cash = core::addCash(cash, dollars);
+    cash += dollars;
     return kThanks;
 }
 

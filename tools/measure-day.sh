@@ -10,12 +10,7 @@ seconds="${2:-20}"
 game="$build/crust-rush"
 [[ -x "$game" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
-display=:$((RANDOM % 400 + 300))
-Xvfb "$display" -noreset -screen 0 480x800x24 >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source tools/virtual-display.sh
 
 DISPLAY="$display" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work" \
     "$game" >/dev/null 2>&1 &
@@ -25,7 +20,7 @@ window=$(DISPLAY="$display" xdotool search --name "Crust Rush 2" | head -1)
 touch_at() { DISPLAY="$display" xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 1; }
 touch_at 240 362  # PLAY
 touch_at 240 411  # START: a new game shows the tutorial first
-touch_at 240 710  # the tutorial's PLAY
+touch_at 240 745  # the tutorial's PLAY
 touch_at 240 634  # the start-of-day window's START
 sleep 6           # the countdown, and the first customers on their way
 

@@ -13,14 +13,7 @@ game="$build/crust-rush"
 probe="$(realpath -m "$build/libfirst-frame-probe.so")"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
-display=:$((RANDOM % 400 + 300))
-# -noreset: an X server left without clients resets itself, and a game started
-# meanwhile would wait for that; a desktop's server always has other clients.
-Xvfb "$display" -noreset -screen 0 480x800x24 >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source tools/virtual-display.sh
 
 run_game() {
     if [[ -n "${STORE_FILE:-}" ]]; then

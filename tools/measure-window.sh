@@ -14,12 +14,7 @@ game="$build/crust-rush"
 probe="$(realpath -m "$build/libfirst-frame-probe.so")"
 [[ -x "$game" && -f "$probe" ]] || { echo "build first: scripts/build.sh $build" >&2; exit 1; }
 
-display=:$((RANDOM % 400 + 300))
-Xvfb "$display" -noreset -screen 0 480x800x24 >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 1
+source tools/virtual-display.sh
 
 presents() { [[ -f "$work/presents" ]] && wc -l <"$work/presents" || echo 0; }
 
@@ -34,15 +29,19 @@ for size in "${sizes[@]}"; do
     window=$(DISPLAY="$display" xdotool search --name "Crust Rush 2" | head -1)
     before=$(presents)
     start=$(date +%s%N)
-    DISPLAY="$display" xdotool windowsize "$window" "${size%x*}" "${size#*x}"
-    # The resize is done when its frame is shown; nothing is waited for past 60 s.
-    t=0
-    while (($(presents) <= before && t++ < 6000)); do sleep 0.01; done
-    if (($(presents) > before)); then
-        shown=$(sed -n "$((before + 1))p" "$work/presents")
-        resize=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f ms", (b - a) / 1e6 }')
+    if [[ "$size" == 480x800 ]]; then
+        resize="start size"  # not resized: the next frame would be the banner's turn
     else
-        resize="no frame"  # frozen, or a size the window already had
+        DISPLAY="$display" xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+        # The resize is done when its frame is shown; nothing is waited for past 60 s.
+        t=0
+        while (($(presents) <= before && t++ < 6000)); do sleep 0.01; done
+        if (($(presents) > before)); then
+            shown=$(sed -n "$((before + 1))p" "$work/presents")
+            resize=$(awk -v a="$start" -v b="$shown" 'BEGIN { printf "%.0f ms", (b - a) / 1e6 }')
+        else
+            resize="no frame"  # frozen, or a size the window already had
+        fi
     fi
     sleep 2  # any settling frame
     peak=$(awk '/VmHWM/ {printf "%.0f MB", $2 / 1024}' "/proc/$pid/status")

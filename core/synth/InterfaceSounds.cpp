@@ -1,12 +1,13 @@
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "core/synth/Dsp.h"
 #include "core/synth/Effects.h"
 #include "core/synth/Notation.h"
 #include "core/synth/Struck.h"
+#include "screens/ScreenParts.h"
 
 namespace core::synth {
 
@@ -204,8 +205,7 @@ EffectList interfaceSounds() {
                     {"powerUp", powerUp}, {"powerDown", powerDown}, {"xpUp", experience},
                     {"poof", poof}};
     for (std::size_t n = 0; n < kBlipPitches.size(); ++n) {
-        char name[8];
-        std::snprintf(name, sizeof name, "blip%02zu", n + 1);
+        const std::string name = screens::numberedName("blip", static_cast<int>(n) + 1);
         const double hz = hzOf(midiOf(kBlipPitches[n]));
         list.emplace_back(name, [hz](int rate) { return blip(rate, hz); });
     }

@@ -113,6 +113,14 @@ std::string deepList(std::size_t depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
+// A list just under the size limit whose numbers take twice the room once written
+// back ("1e5" is written "100000.0").
+std::string grownWhenWritten() {
+    std::string list = "[1e5";
+    while (list.size() < platform::store_files::kMostBytes * 4 / 5) list += ",1e5";
+    return list + "]";
+}
+
 void makeFifo(const fs::path& path) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
 }
@@ -158,6 +166,8 @@ TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysI
         {"a good store padded over 1 MB",
          writeStore(careerText({{"pad", '"' + std::string(1 << 20, ' ') + '"'}})), olderCareer(),
          Problem::None},
+        {"a key the game does not know that grows when written again",
+         writeStore(careerText({{"junk", grownWhenWritten()}})), careerFields(), Problem::None},
         {"numbers beyond the double range",
          writeStore(careerText({{"gameCash", "1e400"},
                                 {"gameCoins", "-1e400"},
@@ -250,6 +260,8 @@ TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysI
         if (c.afterSave == Problem::None) {
             ASSERT_TRUE(stored && stored->is_object());
             EXPECT_EQ((*stored)["gameCoins"], 77);
+            // The next start can read what was saved.
+            EXPECT_LE(fs::file_size(saved.file()), platform::store_files::kMostBytes);
             expectKept(before, snapshot(saved.temp()),
                        {"save/CrustRush2.json", "save/CrustRush2.json.bak"});
         } else {

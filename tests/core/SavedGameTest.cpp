@@ -170,6 +170,8 @@ TEST(SavedGameTest, EachStoredValueIsCheckedOnItsOwn) {
         {"scores", R"([5000, 3000, "10"])"},
         {"scores", "[5000, 3000, 10, 5]"},
         {"scores", "5000"},
+        {"scores", "[5000, 3000, -10]"},
+        {"scores", "[1e300, 3000, 10]"},
     };
     SavedGame saved;
     for (const Case& c : cases) {

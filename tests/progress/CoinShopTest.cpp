@@ -16,6 +16,7 @@ const std::string kWelcome = "Welcome. Tap a button to purchase an item.";
 const std::string kThanks = "Thank you!";
 const std::string kNoCoins = "Sorry, you do not have enough game coins to purchase this item.";
 const std::string kOwned = "You already own this item.";
+const std::string kMaxed = "You cannot purchase any more of this item.";
 
 // A new game on its day menu that goes into the coin shop.
 struct CoinShopVisit : PlayedDay {
@@ -143,6 +144,7 @@ struct CoinCase {
     std::string feedback;
     int coinsAfter;
     double cashAfter;
+    double cashBefore = 100;
 };
 
 void PrintTo(const CoinCase& c, std::ostream* os) {
@@ -155,6 +157,7 @@ TEST_P(CoinPurchase, ShowsItsMessagePlaysItsSoundUpdatesBothTextsAndSaves) {
     const CoinCase& c = GetParam();
     CoinShopVisit v;
     v.game.gameCoins = c.coinsBefore;
+    v.game.gameCash = c.cashBefore;
     const bool recipePage = c.pageTurns < 3;
     const int row = c.item + 4 * c.pageTurns;
     if (recipePage) v.game.recipesOwned[1][row] = c.ownedBefore;
@@ -185,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"OwnedRecipeWithTooFewCoins", 2, 0, 0, true, kOwned, 0, 100},
                       CoinCase{"ExchangeWithExactlyItsCoins", 3, 0, 5, false, kThanks, 0, 200},
                       CoinCase{"ExchangeWithOneCoinTooFew", 3, 0, 4, false, kNoCoins, 4, 100},
-                      CoinCase{"BiggestExchange", 4, 3, 1234, false, kThanks, 234, 100100}),
+                      CoinCase{"BiggestExchange", 4, 3, 1234, false, kThanks, 234, 100100},
+                      CoinCase{"ExchangeBeyondTheMostCash", 3, 0, 5, false, kMaxed, 5, 1e9 - 50,
+                               1e9 - 50}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CoinShop, AnExchangeCanBeTakenAgainWhileTheCoinsLast) {
