@@ -13,8 +13,9 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
-#include <thread>
 
 #include "core/GameMain.h"
 #include "core/Settings.h"
@@ -23,6 +24,7 @@
 #include "platform/SessionInput.h"
 #include "platform/SessionLog.h"
 #include "platform/TempFolder.h"
+#include "platform/Threads.h"
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -118,24 +120,33 @@ int play(const Session& session) {
     // The game is built and started, and its first frame's art made, on a thread of
     // its own while the display starts on this one: the opening shows the moment the
     // window is there.
-    std::exception_ptr failure;
-    std::jthread builder([&] {
-        try {
-            ClassicLocaleOnThisThread numbers;
-            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seed});
-            input.emplace(clock, tweener, game->root(), app);
-            if (session.record) {
-                record.emplace(*session.record, seed, saves, core::settings::kStoreName, *input);
+    // A build without threads does one after the other.
+    std::exception_ptr failure, windowFailure;
+    platform::runSideBySide(
+        [&] {
+            try {
+                ClassicLocaleOnThisThread numbers;
+                game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seed});
+                input.emplace(clock, tweener, game->root(), app);
+                if (session.record) {
+                    record.emplace(*session.record, seed, saves, core::settings::kStoreName,
+                                   *input);
+                }
+                game->start();
+                tweener.sample();
+                app.prepareFirstFrame(game->root());
+            } catch (...) {
+                failure = std::current_exception();
             }
-            game->start();
-            tweener.sample();
-            app.prepareFirstFrame(game->root());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    });
-    app.openWindow();
-    builder.join();
+        },
+        [&] {
+            try {
+                app.openWindow();
+            } catch (...) {
+                windowFailure = std::current_exception();
+            }
+        });
+    if (windowFailure) std::rethrow_exception(windowFailure);
     if (failure) std::rethrow_exception(failure);
     app.run(game->root(), *input, tweener, session.replay ? &*session.replay : nullptr);
     if (record) record->end();

@@ -25,7 +25,9 @@ GameMain::GameMain(Services services)
     root_ = layout_.takeStage();
 }
 
-GameMain::~GameMain() = default;
+GameMain::~GameMain() {
+    app.keptSavesChanged.detach(platform::Handler<>(this, &GameMain::updateSaveNotice));
+}
 
 void GameMain::onTouch(platform::DisplayItem& item,
                        void (GameMain::*method)(const platform::TouchEvent&)) {

@@ -24,7 +24,9 @@ constexpr NoticeText kNoticeTexts[] = {
 }  // namespace
 
 void GameMain::updateSaveNotice() {
-    const Problem problem = so->problem();
+    // A commit that the app could not make last fails as surely as one the store refused.
+    const Problem problem =
+        so->problem() == Problem::None && !app.savesKept() ? Problem::CommitFailed : so->problem();
     platform::DisplayItem* notice = root().find("saveNotice");
     if (problem == Problem::None) {
         if (notice) notice->setVisible(false);
@@ -35,7 +37,8 @@ void GameMain::updateSaveNotice() {
         root().addChild(made);
         notice = made.get();
     }
-    const auto text = std::ranges::find(kNoticeTexts, problem, &NoticeText::problem);
+    const auto text = std::find_if(std::begin(kNoticeTexts), std::end(kNoticeTexts),
+                                   [problem](const NoticeText& t) { return t.problem == problem; });
     notice->get("message").setText(text == std::end(kNoticeTexts) ? "" : text->text);
     notice->bringToFront();
     notice->setVisible(true);

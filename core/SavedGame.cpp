@@ -74,7 +74,8 @@ Reader<GameMain::Boosts> boostsReader(const std::array<std::string, 6>& boostNam
     const Reader<std::string> slot = [boostNames](const Json& value) -> std::optional<std::string> {
         if (!value.is_string()) return std::nullopt;
         const std::string& name = value.get_ref<const std::string&>();
-        if (!name.empty() && std::ranges::find(boostNames, name) == boostNames.end()) {
+        if (!name.empty() &&
+            std::find(boostNames.begin(), boostNames.end(), name) == boostNames.end()) {
             return std::nullopt;
         }
         return name;
@@ -87,7 +88,8 @@ Reader<GameMain::Boosts> boostsReader(const std::array<std::string, 6>& boostNam
         const auto owned = readOwned(value[1]);
         if (!slots || !owned) return std::nullopt;
         for (const std::string& name : *slots) {
-            if (!name.empty() && std::ranges::count(*slots, name) > 1) return std::nullopt;
+            if (!name.empty() && std::count(slots->begin(), slots->end(), name) > 1)
+                return std::nullopt;
         }
         return GameMain::Boosts{std::move(*slots), *owned};
     };
@@ -169,7 +171,7 @@ void GameMain::saveGame() {
     const Json fields = savedFields();
     for (const auto& [name, value] : fields.items()) so->set(name, value);
     // A failed commit leaves the last saved game in place; the next save tries again.
-    so->commit();
+    if (so->commit()) services_.app.keepSaves();
     updateSaveNotice();
     saved.emit(fields);
 }

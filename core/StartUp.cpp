@@ -69,6 +69,7 @@ void GameMain::setUpComponents() {
     particles =
         std::make_unique<effects::GlobalFunctions_Particles>(layout_, clock, tweener, random);
     so = std::make_unique<platform::KeyValueStore>(services_.saveFolder, settings::kStoreName);
+    app.keptSavesChanged.attach(platform::Handler<>(this, &GameMain::updateSaveNotice));
     ingredientsCost = buildIngredientsCost();
     startCash = kStartCash;
     treatCosts = buildTreatCosts();

@@ -4,10 +4,14 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <iomanip>
+#include <limits>
+#include <locale>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/StoreFiles.h"
 
@@ -33,11 +37,13 @@ std::string_view kindName(Kind kind) {
     return "press";
 }
 
-// The shortest text that reads back as the same double.
+// A text that reads back as the same double (17 significant digits), with a point
+// whatever the machine's language.
 std::string exact(double value) {
-    std::array<char, 32> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    return std::string(text.data(), result.ptr);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(std::numeric_limits<double>::max_digits10) << value;
+    return text.str();
 }
 
 // Reads the text of a session file line by line, and says where a fault is.
@@ -88,10 +94,17 @@ std::vector<std::string_view> words(std::string_view line) {
 template <class T>
 T number(const Reader& reader, std::string_view word) {
     T value{};
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc{} || result.ptr != word.data() + word.size()) {
-        reader.fail("\"" + std::string(word) + "\" is not a number");
+    bool read = false;
+    if constexpr (std::is_floating_point_v<T>) {
+        // Not from_chars: some standard libraries have it for whole numbers only.
+        std::istringstream text{std::string(word)};
+        text.imbue(std::locale::classic());
+        read = static_cast<bool>(text >> value) && text.peek() == std::char_traits<char>::eof();
+    } else {
+        const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+        read = result.ec == std::errc{} && result.ptr == word.data() + word.size();
     }
+    if (!read) reader.fail("\"" + std::string(word) + "\" is not a number");
     return value;
 }
 

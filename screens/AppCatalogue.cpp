@@ -45,8 +45,8 @@ std::vector<AppEntry> loadAppCatalogue(const std::filesystem::path& assetFolder)
         AppEntry app{textOf(entry, "address", catalogue.size()),
                      textOf(entry, "title", catalogue.size())};
         if (!platform::isOpenableUrl(app.address)) throw broken("bad address " + app.address);
-        if (std::ranges::any_of(
-                catalogue, [&](const AppEntry& seen) { return seen.address == app.address; })) {
+        if (std::any_of(catalogue.begin(), catalogue.end(),
+                        [&](const AppEntry& seen) { return seen.address == app.address; })) {
             throw broken("address listed twice: " + app.address);
         }
         catalogue.push_back(std::move(app));

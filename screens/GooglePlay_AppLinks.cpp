@@ -46,7 +46,7 @@ void GooglePlay_AppLinks::setAppsBtns(const std::vector<platform::DisplayItem*>&
 }
 
 void GooglePlay_AppLinks::gotoApp(const platform::TouchEvent& event) {
-    const auto touched = std::ranges::find(btns_, event.currentTarget);
+    const auto touched = std::find(btns_.begin(), btns_.end(), event.currentTarget);
     if (touched == btns_.end()) return;
     if (const auto place = shownOn(static_cast<std::size_t>(touched - btns_.begin()))) {
         app_.openUrl(apps[*place]);

@@ -1,6 +1,8 @@
 #include "util/GlobalFunctions.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include <algorithm>
 #include <charconv>
@@ -10,20 +12,24 @@ namespace util {
 
 namespace {
 
-// The shortest decimal text that reads back as the same value, always in fixed notation:
-// std::to_chars switches to an exponent ("1e+21", "1e-07") where that is shorter, which
-// would otherwise leak digits of the exponent into a money text.
+// The shortest decimal text that reads back as the same value, always in fixed notation.
+// The shortest digits are found as the fewest significant digits whose exponent form
+// reads back exactly (std::to_chars for doubles is missing from some standard
+// libraries), and the exponent is then written out as zeros or a point.
 std::string shortestFixedText(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (!std::isfinite(value)) return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
+    char buffer[40];
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    const std::string_view text(buffer);
     const std::size_t e = text.find('e');
-    if (e == std::string_view::npos) return std::string(text);
 
     const bool negative = text.front() == '-';
     std::string digits;
     for (const char c : text.substr(negative, e - negative)) {
-        if (c != '.') digits += c;
+        if (c >= '0' && c <= '9') digits += c;  // not the point, whatever the locale's
     }
     int exponent = 0;
     const std::string_view exponentText = text.substr(e + 1);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "core/synth/Dsp.h"
@@ -18,7 +18,10 @@ float rise(double t, double attack) {
 }
 
 std::uint64_t seedOf(const Note& note) {
-    return std::bit_cast<std::uint64_t>(note.start) ^ static_cast<std::uint64_t>(note.instrument);
+    static_assert(sizeof note.start == sizeof(std::uint64_t));
+    std::uint64_t startBits;
+    std::memcpy(&startBits, &note.start, sizeof startBits);  // std::bit_cast, where it exists
+    return startBits ^ static_cast<std::uint64_t>(note.instrument);
 }
 
 struct Ending {

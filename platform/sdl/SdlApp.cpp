@@ -14,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kTitle = "Crust Rush 2";
-constexpr double kFrameMs = 1000.0 / 60;  // the software renderer does not wait for vsync
 // The most the clock moves beyond a planned wait, so a stall (a slow frame, a
 // suspended machine) never fast-forwards the game.
 constexpr double kMaxStepMs = 100;
@@ -88,12 +87,32 @@ void SdlApp::openWindow() {
 }
 
 void SdlApp::prepareFirstFrame(const DisplayItem& root) {
-    // The window opens at the stage's size wherever the screen has room for it.
-    renderer_.prepareAhead(root, static_cast<int>(SdlRenderer::kStageWidth),
-                           static_cast<int>(SdlRenderer::kStageHeight));
+    // For the window's output if it is open already, else for the stage's size, at
+    // which the window opens wherever the screen has room for it.
+    int w = static_cast<int>(SdlRenderer::kStageWidth);
+    int h = static_cast<int>(SdlRenderer::kStageHeight);
+    if (sdlRenderer_) SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h);
+    renderer_.prepareAhead(root, w, h);
 }
 
-SdlApp::~SdlApp() = default;
+struct SdlApp::Loop {
+    Loop(DisplayItem& r, SessionInput& i, Tweener& t, SdlRenderer& renderer, const SessionLog* p)
+        : root(r), input(i), clock(i.clock()), tweener(t), pointer(renderer, i), replay(p) {}
+    DisplayItem& root;
+    SessionInput& input;
+    Clock& clock;
+    Tweener& tweener;
+    SdlPointer pointer;
+    const SessionLog* replay;
+    std::size_t nextReplayed = 0;  // the replay's next event
+    bool replayOver() const { return replay && clock.now() >= replay->end(); }
+    double advancedAt = nowMs();
+    double owedMs = 0;  // real time not yet given to the clock, under a millisecond
+};
+
+SdlApp::~SdlApp() {
+    if (loop_) SDL_SetEventFilter(nullptr, nullptr);
+}
 
 bool SdlApp::openUrl(const std::string& address) {
     return isOpenableUrl(address) && SDL_OpenURL(address.c_str()) == 0;
@@ -118,71 +137,145 @@ bool SdlApp::waitEvent(SDL_Event& event, double timeoutMs) {
 
 void SdlApp::run(DisplayItem& root, SessionInput& input, Tweener& tweener,
                  const SessionLog* replay) {
-    Clock& clock = input.clock();
     tweener.sample();
     drawNow(root);
-    SdlPointer pointer(renderer_, input);
-    std::size_t next = 0;  // the replay's next event
-    double advancedAt = nowMs();
-    double owedMs = 0;  // real time not yet given to the clock, under a millisecond
-
+    loop_ = std::make_unique<Loop>(root, input, tweener, renderer_, replay);
     while (!quitRequested_) {
-        const bool replayOver = replay && clock.now() >= replay->end();
         // Sleep until the next frame is due, or the clock's next event, or an event.
-        const bool wantsFrame = redraw_ || tweener.animating() || renderer_.settling();
-        double waitMs = -1;
-        if (wantsFrame) {
-            waitMs = std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
-        } else if (replay && !replayOver) {
-            const Millis replayDue =
-                next < replay->events.size() ? replay->events[next].at : replay->end();
-            const Millis due = std::min(clock.nextDue().value_or(replayDue), replayDue);
-            waitMs = static_cast<double>(std::max<Millis>(0, due - clock.now()));
-        } else if (auto due = clock.nextDue(); due && !replayOver) {
-            waitMs = static_cast<double>(std::max<Millis>(0, *due - clock.now()));
-        }
+        const double waitMs = idleMs();
+        allowedStepMs_ = waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs;
         SDL_Event event;
         const bool woken = waitEvent(event, waitMs);
-
-        // Time first, so that what the events start starts now.
-        const double now = nowMs();
-        const double allowed =
-            waitMs < 0 ? std::numeric_limits<double>::infinity() : waitMs + kMaxStepMs;
-        owedMs += std::min(now - advancedAt, allowed);
-        advancedAt = now;
-        const auto step = static_cast<Millis>(owedMs);
-        owedMs -= static_cast<double>(step);
-        if (!replay) {
-            input.advance(step);
-        } else if (!replayOver) {
-            // The recorded events due by now, each at its own millisecond, then the
-            // clock on to now; a finished replay stands still.
-            const Millis until = std::min(clock.now() + step, replay->end());
-            for (; next < replay->events.size() && replay->events[next].at <= until; ++next) {
-                input.deliver(replay->events[next]);
-            }
-            input.advance(until - clock.now());
-        }
-
-        // The player's touches and focus reach the game only when it is not replaying.
-        SdlPointer* live = replay ? nullptr : &pointer;
-        if (woken) handle(event, input, live);
-        while (!quitRequested_ && SDL_PollEvent(&event)) handle(event, input, live);
-
-        tweener.sample();
-        if (root.takeChanged() || tweener.animating() || renderer_.settling()) redraw_ = true;
-        if (redraw_ && nowMs() >= lastFrameMs_ + kFrameMs) drawNow(root);
+        step(woken ? &event : nullptr, kFrameMs);
     }
 }
 
-void SdlApp::handle(const SDL_Event& event, SessionInput& input, SdlPointer* pointer) {
+void SdlApp::begin(DisplayItem& root, SessionInput& input, Tweener& tweener) {
+    tweener.sample();
+    drawNow(root);
+    loop_ = std::make_unique<Loop>(root, input, tweener, renderer_, nullptr);
+    allowedStepMs_ = kMaxStepMs;
+    SDL_SetEventFilter(handleAtOnce, this);
+}
+
+std::optional<double> SdlApp::turn(double longestWaitMs) {
+    if (quitRequested_) return std::nullopt;
+    // In step with the display, a frame whenever one is wanted.
+    step(nullptr, 0);
+    if (quitRequested_) return std::nullopt;
+    const double idle = idleMs();
+    const double waitMs = idle >= 0 && idle <= kFrameMs ? 0
+                          : idle < 0                    ? longestWaitMs
+                                                        : std::min(idle, longestWaitMs);
+    // The clock follows real time through the wait, but never more than a stall's
+    // worth beyond it.
+    allowedStepMs_ = waitMs + kMaxStepMs;
+    return waitMs;
+}
+
+double SdlApp::idleMs() const {
+    const bool wantsFrame = redraw_ || loop_->tweener.animating() || renderer_.settling();
+    if (wantsFrame) return std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
+    const Loop& loop = *loop_;
+    if (loop.replayOver()) return -1;
+    std::optional<Millis> due = loop.clock.nextDue();
+    if (const SessionLog* replay = loop.replay) {
+        const Millis replayDue = loop.nextReplayed < replay->events.size()
+                                     ? replay->events[loop.nextReplayed].at
+                                     : replay->end();
+        due = std::min(due.value_or(replayDue), replayDue);
+    }
+    if (due) return static_cast<double>(std::max<Millis>(0, *due - loop.clock.now()));
+    return -1;
+}
+
+void SdlApp::advanceClock() {
+    Loop& loop = *loop_;
+    const double now = nowMs();
+    loop.owedMs += std::min(now - loop.advancedAt, allowedStepMs_);
+    loop.advancedAt = now;
+    const auto step = static_cast<Millis>(loop.owedMs);
+    loop.owedMs -= static_cast<double>(step);
+    const SessionLog* replay = loop.replay;
+    if (!replay) {
+        loop.input.advance(step);
+        return;
+    }
+    if (loop.replayOver()) return;  // a finished replay stands still
+    const Millis until = std::min(loop.clock.now() + step, replay->end());
+    for (;
+         loop.nextReplayed < replay->events.size() && replay->events[loop.nextReplayed].at <= until;
+         ++loop.nextReplayed) {
+        loop.input.deliver(replay->events[loop.nextReplayed]);
+    }
+    loop.input.advance(until - loop.clock.now());
+}
+
+void SdlApp::step(const SDL_Event* woken, double frameMs) {
+    Loop& loop = *loop_;
+    // Time first, so that what the events start starts now.
+    advanceClock();
+
+    if (woken) handle(*woken);
+    SDL_Event event;
+    while (!quitRequested_ && SDL_PollEvent(&event)) handle(event);
+
+    loop.tweener.sample();
+    if (loop.root.takeChanged() || loop.tweener.animating() || renderer_.settling()) {
+        redraw_ = true;
+    }
+    if (redraw_ && nowMs() >= lastFrameMs_ + frameMs) drawNow(loop.root);
+}
+
+int SdlApp::handleAtOnce(void* app, SDL_Event* event) {
+    auto& self = *static_cast<SdlApp*>(app);
+    // SDL marks the end of every poll with an event of its own, which is no news.
+    if (event->type == SDL_POLLSENTINEL) return 1;
+    if (self.wake_) self.wake_();
+    switch (event->type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            self.advanceClock();
+            if (SdlPointer* pointer = self.livePointer()) pointer->handle(*event);
+            return 0;
+        case SDL_WINDOWEVENT:
+            // A page out of sight gets no frames: the day pauses now, not on its return.
+            if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event->window.event == SDL_WINDOWEVENT_HIDDEN) {
+                self.advanceClock();
+                self.handle(*event);
+                return 0;
+            }
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+SdlPointer* SdlApp::livePointer() const {
+    return loop_->replay ? nullptr : &loop_->pointer;
+}
+
+void SdlApp::loseFocus() {
+    // The player's touches and focus reach the game only when it is not replaying.
+    SdlPointer* pointer = livePointer();
+    if (!pointer) return;
+    pointer->cancel();
+    loop_->input.loseFocus();
+}
+
+void SdlApp::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             quit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            loseFocus(input, pointer);
+            loseFocus();
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -190,10 +283,11 @@ void SdlApp::handle(const SDL_Event& event, SessionInput& input, SdlPointer* poi
                     quit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    loseFocus(input, pointer);
+                case SDL_WINDOWEVENT_HIDDEN:  // a browser page out of sight
+                    loseFocus();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    if (pointer) input.regainFocus();
+                    if (livePointer()) loop_->input.regainFocus();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -214,15 +308,9 @@ void SdlApp::handle(const SDL_Event& event, SessionInput& input, SdlPointer* poi
             redraw_ = true;
             break;
         default:
-            if (pointer) pointer->handle(event);
+            if (SdlPointer* pointer = livePointer()) pointer->handle(event);
             break;
     }
-}
-
-void SdlApp::loseFocus(SessionInput& input, SdlPointer* pointer) {
-    if (!pointer) return;
-    pointer->cancel();
-    input.loseFocus();
 }
 
 }  // namespace platform

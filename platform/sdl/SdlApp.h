@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,23 @@ class SdlApp : public AppServices {
     void run(DisplayItem& root, SessionInput& input, Tweener& tweener,
              const SessionLog* replay = nullptr);
 
+    // The same loop for a host that calls it turn by turn and must get control back
+    // (a browser): `begin` draws the first frame, each `turn` then handles what
+    // happened, advances the clock and draws if anything changed, without waiting,
+    // and tells how long the host may wait before the next turn: 0 for its next
+    // animation frame, else until the clock's next event, at most `longestWaitMs`;
+    // nothing once the app has been asked to quit. A press is handled the moment it
+    // arrives, inside the host's own touch handler, so that what it opens (an
+    // address) counts as the player's doing; so is the loss of focus or sight, after
+    // which a hidden page may get no turn for a long time.
+    void begin(DisplayItem& root, SessionInput& input, Tweener& tweener);
+    std::optional<double> turn(double longestWaitMs);
+    // Called whenever an event has come between turns, so that a host whose loop
+    // sleeps can turn again soon.
+    void onEvent(std::function<void()> wake) { wake_ = std::move(wake); }
+    // The shortest time between frames: the software renderer does not wait for vsync.
+    static constexpr double kFrameMs = 1000.0 / 60;
+
   private:
     // SDL's video subsystem, started first and quit last.
     struct VideoSession {
@@ -61,17 +79,37 @@ class SdlApp : public AppServices {
         void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
     };
 
+    // What the loop keeps from one turn to the next.
+    struct Loop;
+    // The pointer that takes the player's touches; none while a replay plays.
+    SdlPointer* livePointer() const;
+
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    // One event; the pointer is missing while a replay plays.
-    void handle(const SDL_Event& event, SessionInput& input, SdlPointer* pointer);
-    void loseFocus(SessionInput& input, SdlPointer* pointer);
+    // How long the loop may sleep now: at most a frame's time while a frame is wanted,
+    // else until the clock's next event or the replay's; -1 until an event comes.
+    double idleMs() const;
+    // Gives the clock the real time passed, at most allowedStepMs_ of it; in a replay,
+    // with the recorded events due by then, each at its own millisecond.
+    void advanceClock();
+    // One turn: the time, the event woken by (if any) and those waiting, and a frame
+    // if one is wanted and frameMs has passed since the last.
+    void step(const SDL_Event* woken, double frameMs);
+    void handle(const SDL_Event& event);
+    void loseFocus();
+    // Handles presses and the loss of focus or sight as they arrive (returns 0: done
+    // with) and lets the rest be queued for the next turn.
+    static int SDLCALL handleAtOnce(void* app, SDL_Event* event);
 
     std::optional<VideoSession> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     SdlRenderer renderer_;
+    std::unique_ptr<Loop> loop_;
+    std::function<void()> wake_;
+    // The most real time the clock takes at once: the planned wait and a stall's worth.
+    double allowedStepMs_ = 0;
     bool attached_ = false;  // renderer_ draws on sdlRenderer_
     bool quitRequested_ = false;
     bool redraw_ = false;  // the window needs a frame whatever the tree says

@@ -30,6 +30,8 @@ class SdlAudio : public Audio {
         return device_.use([] {});
     }
     bool isOpen() const { return device_.isOpen(); }
+    // Whether anything is sounding or about to.
+    bool busy() const { return mixer_.busy(); }
 
     void load(const std::string& name, PcmRecipe recipe) override;
     void loadStream(const std::string& name, std::shared_ptr<const Stream> stream) override;

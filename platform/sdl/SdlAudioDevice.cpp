@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Threads.h"
+
 namespace platform {
 
 namespace {
@@ -11,18 +13,19 @@ constexpr Uint16 kBufferFrames = 512;
 
 SdlAudioDevice::SdlAudioDevice(int sampleRate, SoundMixer& mixer,
                                std::chrono::milliseconds closeWhenSilentFor)
-    : rate_(sampleRate),
-      mixer_(mixer),
-      closeWhenSilentFor_(closeWhenSilentFor),
-      watcher_([this] { watch(); }) {}
+    : rate_(sampleRate), mixer_(mixer), closeWhenSilentFor_(closeWhenSilentFor) {
+    if constexpr (kHasThreads) watcher_ = std::thread([this] { watch(); });
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
-    {
-        std::lock_guard lock(mutex_);
-        quitting_ = true;
+    if (watcher_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            quitting_ = true;
+        }
+        wake_.notify_all();
+        watcher_.join();
     }
-    wake_.notify_all();
-    watcher_.join();
     closeLocked();  // the watcher is gone: nothing else touches the device now
     if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -18,6 +18,8 @@ namespace platform {
 // still menu must not pay for. A watcher thread, asleep while the device is closed, does
 // the closing (closing waits for the audio thread, too long for the game's thread).
 // Without an audio device the first opening fails and the device stays closed for good.
+// A build without threads has no watcher: once open, the device stays open, as a
+// browser needs (a sound started outside a touch may stay silent on a phone).
 class SdlAudioDevice {
   public:
     SdlAudioDevice(int sampleRate, SoundMixer& mixer, std::chrono::milliseconds closeWhenSilentFor);
@@ -47,7 +49,7 @@ class SdlAudioDevice {
     bool subsystemUp_ = false;
     bool quitting_ = false;
     std::chrono::steady_clock::time_point lastBusy_;
-    std::thread watcher_;
+    std::thread watcher_;  // none in a build without threads
 };
 
 }  // namespace platform

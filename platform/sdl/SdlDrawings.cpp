@@ -7,6 +7,8 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/Threads.h"
+
 namespace platform {
 
 namespace {
@@ -135,7 +137,7 @@ std::vector<SdlDrawings::Job> SdlDrawings::jobsFor(const std::vector<Request>& r
 
 std::vector<bool> SdlDrawings::rasteriseAll(const std::vector<Job>& jobs) {
     // Every band of every drawing, shared out among the cores.
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(workerCount());
     struct Band {
         std::size_t job;
         int top, bottom;

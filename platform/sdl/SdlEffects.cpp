@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Threads.h"
+
 namespace platform {
 
 namespace {
@@ -11,9 +13,12 @@ constexpr int kMostPlaysAtOnce = 2;
 }  // namespace
 
 SdlEffects::SdlEffects(int sampleRate, SdlAudioDevice& device, SoundMixer& mixer)
-    : rate_(sampleRate), device_(device), mixer_(mixer), maker_([this] { make(); }) {}
+    : rate_(sampleRate), device_(device), mixer_(mixer) {
+    if constexpr (kHasThreads) maker_ = std::thread([this] { make(); });
+}
 
 SdlEffects::~SdlEffects() {
+    if (!maker_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -43,6 +48,11 @@ void SdlEffects::play(const std::string& name) {
         return;
     }
     ++effect.playsWaiting;
+    if constexpr (!kHasThreads) {
+        // No thread to make it on: made now, on the game's thread.
+        finish(effect, makePcm(effect));
+        return;
+    }
     if (effect.state == Effect::State::Waiting) {
         effect.state = Effect::State::Queued;
         toMake_.push_back(it->second);
@@ -66,15 +76,23 @@ void SdlEffects::make() {
         toMake_.pop_front();
 
         lock.unlock();
-        Pcm pcm = effect->recipe ? effect->recipe(rate_) : Pcm{};
+        Pcm pcm = makePcm(*effect);
         lock.lock();
-
-        // Samples at another rate would play at the wrong pitch: such an effect stays silent.
-        if (pcm.sampleRate != rate_) pcm.samples.clear();
-        effect->samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
-        effect->state = Effect::State::Made;
-        playLocked(*effect, std::exchange(effect->playsWaiting, 0));
+        finish(*effect, std::move(pcm));
     }
+}
+
+Pcm SdlEffects::makePcm(const Effect& effect) const {
+    Pcm pcm = effect.recipe ? effect.recipe(rate_) : Pcm{};
+    // Samples at another rate would play at the wrong pitch: such an effect stays silent.
+    if (pcm.sampleRate != rate_) pcm.samples.clear();
+    return pcm;
+}
+
+void SdlEffects::finish(Effect& effect, Pcm pcm) {
+    effect.samples = std::make_shared<const std::vector<std::int16_t>>(std::move(pcm.samples));
+    effect.state = Effect::State::Made;
+    playLocked(effect, std::exchange(effect.playsWaiting, 0));
 }
 
 }  // namespace platform

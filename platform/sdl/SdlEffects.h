@@ -16,7 +16,8 @@ namespace platform {
 
 // The effects. Each is made from its recipe on its first play, on a thread of its
 // own so the game's frames never wait for it, and kept; the plays asked for while it
-// is being made start the moment it is ready, a few ms late. Effects never played
+// is being made start the moment it is ready, a few ms late. A build without threads
+// makes it there and then, on the game's thread. Effects never played
 // cost no memory. Replacing an effect silences the plays of the old one.
 class SdlEffects {
   public:
@@ -38,7 +39,11 @@ class SdlEffects {
         EffectSamples samples;  // once made
     };
     void playLocked(Effect& effect, int times);
+    // The maker thread's loop.
     void make();
+    Pcm makePcm(const Effect& effect) const;
+    // Keeps the samples made and starts the plays that waited for them; under `mutex_`.
+    void finish(Effect& effect, Pcm pcm);
 
     const int rate_;
     SdlAudioDevice& device_;
@@ -48,7 +53,7 @@ class SdlEffects {
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Effect>> toMake_;
     bool stopping_ = false;
-    std::thread maker_;
+    std::thread maker_;  // none in a build without threads
 };
 
 }  // namespace platform

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <tuple>
+
+#include "platform/Threads.h"
 
 namespace platform {
 
@@ -101,13 +102,13 @@ void SdlRenderer::prepareAhead(const DisplayItem& root, int outputW, int outputH
     scales_.clear();
     settling_ = false;
     // The texts are rendered while the drawings are rasterised.
-    std::thread texts([this] {
-        for (const TextRequest& t : textRequests_) {
-            text_.premake(t.text, t.style, t.pixelSize, t.boxWidth);
-        }
-    });
-    drawings_.premake(requests_);
-    texts.join();
+    runSideBySide(
+        [this] {
+            for (const TextRequest& t : textRequests_) {
+                text_.premake(t.text, t.style, t.pixelSize, t.boxWidth);
+            }
+        },
+        [this] { drawings_.premake(requests_); });
     textRequests_.clear();
 }
 

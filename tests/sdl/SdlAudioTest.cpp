@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "platform/Threads.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_F(DiskAudio, ReplacingAnEffectSilencesItsPlays) {
 }
 
 TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
+    if constexpr (!platform::kHasThreads) GTEST_SKIP() << "a build without threads never closes it";
     SdlAudio audio(100ms);  // on whatever driver the tests run with
     if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
     EXPECT_TRUE(waitFor([&] { return !audio.isOpen(); }, 2000ms));
@@ -177,6 +179,19 @@ TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
 
     audio.load("tone", tone(440, 50));
     audio.play("tone");
+    EXPECT_TRUE(audio.isOpen());
+}
+
+TEST(SdlAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
+    if constexpr (platform::kHasThreads) GTEST_SKIP() << "for a build without threads";
+    SdlAudio audio(100ms);
+    if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    // A browser may keep a sound silent that starts outside a touch: once woken by
+    // one, the device stays open.
+    SDL_Delay(400);
+    EXPECT_TRUE(audio.isOpen());
+    audio.load("tone", tone(440, 50));
+    audio.play("tone");  // made at once, on this thread
     EXPECT_TRUE(audio.isOpen());
 }
 

@@ -1,0 +1,185 @@
+// Crust Rush 2 in a browser: the page's canvas, the sound and the game, run one turn
+// per animation frame. The page (app/web/) has read the saved game in from the
+// browser's storage before main() starts, and copies it back after every save.
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/GameMain.h"
+#include "platform/Clock.h"
+#include "platform/SessionInput.h"
+#include "platform/Tweener.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+
+// Where the page's files put the art and the saved game.
+const std::filesystem::path kAssetFolder = "/assets";
+
+std::filesystem::path saveFolder() {
+    // Under /libsdl, which the page keeps in the browser's storage.
+    char* pref = SDL_GetPrefPath("CrustRush", "CrustRush2");
+    if (!pref) {
+        throw std::runtime_error(std::string("there is no folder for the saved game: ") +
+                                 SDL_GetError());
+    }
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+// The app as a page: a save lasts once the page has copied it to the browser's
+// storage, and an address opens from the player's touch (the page holds it until the
+// finger lifts).
+class WebApp final : public platform::SdlApp {
+  public:
+    using SdlApp::SdlApp;
+    void keepSaves() override { EM_ASM(Module.crustRush.keepSaves()); }
+    bool savesKept() const override { return savesKept_; }
+    // Called every turn: the page's copy finishes between turns.
+    void followKeptSaves() {
+        const bool kept = EM_ASM_INT(return Module.crustRush.state.savesKept ? 1 : 0) != 0;
+        if (kept == savesKept_) return;
+        savesKept_ = kept;
+        keptSavesChanged.emit();
+    }
+    bool openUrl(const std::string& address) override {
+        if (!platform::isOpenableUrl(address)) return false;
+        EM_ASM(Module.crustRush.openLink(UTF8ToString($0)), address.c_str());
+        return true;
+    }
+
+  private:
+    bool savesKept_ = true;
+};
+
+// Sound as a page makes it: the device stays open once opened (a build without
+// threads never closes it), but the browser's audio is put to sleep after a few
+// seconds of silence, since it would go on mixing silence on the page's thread, and
+// woken for the next sound. Sounds follow the player's touches, which the game
+// handles inside the browser's own touch handler, where a phone lets sound wake.
+class WebAudio final : public platform::SdlAudio {
+  public:
+    void play(const std::string& name) override {
+        wake();
+        SdlAudio::play(name);
+    }
+    void playMusic(const std::string& name, double fromMs) override {
+        wake();
+        SdlAudio::playMusic(name, fromMs);
+    }
+    // Called every turn.
+    void sleepWhenSilent() {
+        const double now = emscripten_get_now();
+        if (busy()) lastHeardMs_ = now;
+        if (awake_ && now - lastHeardMs_ > kSilenceMs) {
+            EM_ASM(Module.crustRush.sleepSound());
+            awake_ = false;
+        }
+    }
+
+  private:
+    static constexpr double kSilenceMs = 4000;
+    void wake() {
+        lastHeardMs_ = emscripten_get_now();
+        if (awake_) return;
+        EM_ASM(Module.crustRush.wakeSound());
+        awake_ = true;
+    }
+    bool awake_ = true;
+    double lastHeardMs_ = 0;
+};
+
+// Everything the game runs on, for as long as the page is open: the browser calls
+// each turn after main() has returned.
+struct WebGame {
+    WebApp app{kAssetFolder / "art"};
+    WebAudio audio;
+    platform::Clock clock;
+    platform::Tweener tweener{clock};
+    std::optional<core::GameMain> game;
+    std::optional<platform::SessionInput> input;
+    bool atMainMenu = false;
+    bool sleeping = false;  // the loop waits on a timer, not on animation frames
+};
+
+// The longest sleep between turns, so that what the browser queued for the game
+// (a resized page) is seen soon enough.
+constexpr int kLongestSleepMs = 500;
+
+// A turn every animation frame while the game draws; when nothing moves, a turn only
+// when the clock's next event is due or an event comes: a still menu costs a phone
+// next to nothing.
+void pace(WebGame& web, double waitMs) {
+    if (waitMs > 0) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, static_cast<int>(waitMs));
+    } else if (web.sleeping) {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+    web.sleeping = waitMs > 0;
+}
+
+// An event came while the loop slept: the sleep ends now, in step with the display.
+void wake(WebGame& web) {
+    if (!web.sleeping) return;
+    web.sleeping = false;
+    emscripten_pause_main_loop();
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    emscripten_resume_main_loop();
+}
+
+// One turn of the game, then the pace of the next; once the game has quit ("EXIT"), the
+// page says so and offers to start again.
+void turn(void* state) {
+    auto& web = *static_cast<WebGame*>(state);
+    web.app.followKeptSaves();
+    if (const std::optional<double> waitMs = web.app.turn(kLongestSleepMs)) {
+        web.audio.sleepWhenSilent();
+        // The page notes when start-up has reached the main menu.
+        if (!web.atMainMenu && web.game->started()) {
+            web.atMainMenu = true;
+            EM_ASM(Module.crustRush.shown('mainMenu'));
+        }
+        pace(web, *waitMs);
+        return;
+    }
+    emscripten_cancel_main_loop();
+    EM_ASM(Module.crustRush.ended());
+}
+
+}  // namespace
+
+int main() {
+    try {
+        static WebGame web;
+        const auto seed =
+            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        web.game.emplace(core::Services{web.clock, web.tweener, web.audio, web.app, kAssetFolder,
+                                        saveFolder(), seed});
+        web.input.emplace(web.clock, web.tweener, web.game->root(), web.app);
+        web.game->start();
+        web.app.openWindow();
+        web.tweener.sample();
+        // The largest drawings first at half size: the first frame shows sooner.
+        web.app.prepareFirstFrame(web.game->root());
+        web.app.begin(web.game->root(), *web.input, web.tweener);
+        EM_ASM(Module.crustRush.shown('firstFrame'));
+        // Opened now, so that the page's first touch can wake it (phones start it
+        // asleep) and the first sound comes at once.
+        web.audio.open();
+        web.app.onEvent([] { wake(web); });
+        emscripten_set_main_loop_arg(turn, &web, 0, false);
+        return 0;
+    } catch (const std::exception& error) {
+        EM_ASM(Module.crustRush.failed(UTF8ToString($0)), error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,127 @@
+// The page's side of the game, run before the game starts: the saved game kept in the
+// browser's storage, the sound woken by the first touch, and what the page shows when
+// the game has ended or cannot start.
+
+Module.crustRush = (function () {
+  // SDL's folder for the saved game, kept in IndexedDB.
+  const saveRoot = '/libsdl';
+  let syncing = false;
+  let syncAgain = false;
+
+  // The game's files as they are now, copied to IndexedDB, one copy at a time; a
+  // copy asked for meanwhile follows the one under way. The game reads `savesKept`
+  // every turn and tells the player while the copy fails. When the saved game could
+  // not be read in, nothing is copied back: a copy would delete what is stored.
+  const state = {savesKept: true};
+  let unread = false;
+  function keepSaves() {
+    if (unread) return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      state.savesKept = !error;
+      if (error) console.error('crust-rush: the saved game was not kept:', error);
+      if (syncAgain) {
+        syncAgain = false;
+        keepSaves();
+      }
+    });
+  }
+
+  // The saved game read in from IndexedDB before main() runs.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    FS.mkdir(saveRoot);
+    FS.mount(IDBFS, {}, saveRoot);
+    addRunDependency('saved-game');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('crust-rush: the saved game could not be read:', error);
+      unread = !!error;
+      state.savesKept = !error;
+      removeRunDependency('saved-game');
+    });
+  });
+
+  // A page that is hidden may be closed without another word: what is saved goes to
+  // storage now.
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) keepSaves();
+  });
+  window.addEventListener('pagehide', keepSaves);
+
+  // Phones start sound asleep and wake it only inside a touch: every touch, click or
+  // key wakes it if it is asleep (a call or another app can put it back), unless the
+  // game has put it to sleep itself for a silence.
+  let silenced = false;
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+  function wakeSound() {
+    const context = audioContext();
+    if (context && context.state !== 'running' && !silenced) context.resume();
+  }
+  for (const type of ['touchstart', 'touchend', 'mousedown', 'keydown']) {
+    document.addEventListener(type, wakeSound, {capture: true, passive: true});
+  }
+  // The game's own sleep and wake: silent, the audio costs nothing; woken, from the
+  // touch that plays a sound.
+  function sleepSound() {
+    silenced = true;
+    const context = audioContext();
+    if (context && context.state === 'running') context.suspend();
+  }
+  function gameWakesSound() {
+    silenced = false;
+    wakeSound();
+  }
+
+  // An address the game opens: at once from a click or a key, but from a touch only
+  // once the finger lifts, inside the touch's own handler, for phones let a page
+  // open another only there (a touch's start does not count). Opened without a hold
+  // on this page.
+  let heldLink = null;
+  function openLink(address) {
+    if (window.event && window.event.type === 'touchstart') {
+      heldLink = address;
+      return;
+    }
+    window.open(address, '_blank', 'noopener');
+  }
+  document.addEventListener('touchend', function () {
+    if (heldLink === null) return;
+    const address = heldLink;
+    heldLink = null;
+    window.open(address, '_blank', 'noopener');
+  }, {capture: true, passive: true});
+  document.addEventListener('touchcancel', function () {
+    heldLink = null;
+  }, {capture: true, passive: true});
+
+  function ended() {
+    const el = document.getElementById('ended');
+    if (el) el.hidden = false;
+  }
+
+  function failed(why) {
+    console.error('crust-rush:', why);
+    const el = document.getElementById('notice');
+    el.textContent = 'Crust Rush 2 cannot start: ' + why;
+    el.hidden = false;
+  }
+
+  // When the first frame was drawn and when the main menu was reached, in ms since
+  // the page was opened.
+  const times = {};
+  function shown(what) {
+    times[what] = performance.now();
+  }
+
+  return {
+    state: state, keepSaves: keepSaves, ended: ended, failed: failed, shown: shown, times: times,
+    sleepSound: sleepSound, wakeSound: gameWakesSound, openLink: openLink,
+  };
+})();

@@ -1,0 +1,35 @@
+// A day in play pauses when its page goes out of sight, as when the app loses focus:
+// the day's clock runs before, and stands still behind the pause window after.
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {capture, launch, openPhone, serve, startFirstDay, waitShown} from './phone.mjs';
+
+const dayClock = {x: 200, y: 5, w: 130, h: 45};
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const clockShown = (page) => capture(page, ...Object.values(dayClock));
+
+test('a hidden page pauses the day', {timeout: 90000}, async () => {
+  const server = await serve(process.env.CRUST_RUSH_SITE);
+  const browser = await launch();
+  try {
+    const page = await openPhone(browser, server.url);
+    await waitShown(page, 'mainMenu');
+    await startFirstDay(page);
+    const running = await clockShown(page);
+    await sleep(2100);
+    assert.notDeepEqual(await clockShown(page), running, 'the clock runs in play');
+
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(1000);
+    assert.ok(await page.evaluate(() => document.hidden), 'the game\'s page is out of sight');
+    await page.bringToFront();
+    await sleep(1000);
+    const paused = await clockShown(page);
+    await sleep(2100);
+    assert.deepEqual(await clockShown(page), paused, 'the clock has stopped');
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
