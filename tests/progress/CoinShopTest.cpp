@@ -5,18 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/progress/ShopMessages.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/SavedGameFiles.h"
 
 namespace {
 
 using namespace testing_support;
-
-const std::string kWelcome = "Welcome. Tap a button to purchase an item.";
-const std::string kThanks = "Thank you!";
-const std::string kNoCoins = "Sorry, you do not have enough game coins to purchase this item.";
-const std::string kOwned = "You already own this item.";
-const std::string kMaxed = "You cannot purchase any more of this item.";
+using namespace testing_support::shop_messages;
 
 // A new game on its day menu that goes into the coin shop.
 struct CoinShopVisit : PlayedDay {

@@ -6,19 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/progress/ShopMessages.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/SavedGameFiles.h"
 
 namespace {
 
 using namespace testing_support;
-
-const std::string kWelcome = "Welcome. Tap a button to purchase an item.";
-const std::string kThanks = "Thank you!";
-const std::string kNoCash = "Sorry, you do not have enough game cash to purchase this item.";
-const std::string kLocked = "Sorry, this item is locked until you meet the requirements.";
-const std::string kOwned = "You already own this item.";
-const std::string kMaxed = "You cannot purchase any more of this item.";
+using namespace testing_support::shop_messages;
 
 // The shop screen's section buttons.
 const std::string kIngredients = "btn01", kRecipes = "btn02", kBoosts = "btn03", kTreats = "btn04",
