@@ -181,8 +181,11 @@ const std::vector<DisplayItem::State>& DisplayItem::states() const {
 }
 
 const std::string& DisplayItem::stateName() const {
+    // An item in a state has its states: read straight, as players of the board ask
+    // at every step.
+    if (state_ > 0) return (*states_)[state_ - 1].name;
     static const std::string none;
-    return state_ > 0 ? states()[state_ - 1].name : none;
+    return none;
 }
 
 std::optional<int> DisplayItem::stateNumber(std::string_view stateName) const {
