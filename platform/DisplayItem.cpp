@@ -65,6 +65,7 @@ void DisplayItem::detachFromParent() {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const Child& c) { return c.item.get() == this; });
     parent_->markChanged();
+    forgetReach(parent_);
     parent_ = nullptr;
     if (it != siblings.end()) siblings.erase(it);  // may destroy *this last: nothing follows
 }
@@ -76,6 +77,7 @@ void DisplayItem::addChild(ItemPtr child, int state) {
     keep->parent_ = this;
     children_.push_back({keep, std::max(0, state)});
     markChanged();
+    forgetReach(this);
 }
 
 void DisplayItem::addChildAtBack(ItemPtr child) {
@@ -84,6 +86,7 @@ void DisplayItem::addChildAtBack(ItemPtr child) {
     child->parent_ = this;
     children_.insert(children_.begin(), {std::move(child), 0});
     markChanged();
+    forgetReach(this);
 }
 
 void DisplayItem::removeChild(DisplayItem& child) {
@@ -168,6 +171,7 @@ int DisplayItem::addState(std::string stateName, std::string drawing) {
     states_->push_back({std::move(stateName), std::move(drawing)});
     if (state_ == 0) state_ = 1;
     markChanged();
+    forgetReach(this);
     return stateCount();
 }
 
@@ -177,8 +181,11 @@ const std::vector<DisplayItem::State>& DisplayItem::states() const {
 }
 
 const std::string& DisplayItem::stateName() const {
+    // An item in a state has its states: read straight, as players of the board ask
+    // at every step.
+    if (state_ > 0) return (*states_)[state_ - 1].name;
     static const std::string none;
-    return state_ > 0 ? states()[state_ - 1].name : none;
+    return none;
 }
 
 std::optional<int> DisplayItem::stateNumber(std::string_view stateName) const {
@@ -195,6 +202,7 @@ void DisplayItem::setState(int number) {
     if (clamped == state_) return;
     state_ = clamped;
     markChanged();
+    forgetReach(this);
 }
 
 bool DisplayItem::setState(std::string_view stateName) {
@@ -208,28 +216,29 @@ bool DisplayItem::setState(std::string_view stateName) {
 
 namespace {
 template <class T>
-void assign(DisplayItem& item, T& field, T value) {
-    if (field == value) return;
+bool assign(DisplayItem& item, T& field, T value) {
+    if (field == value) return false;
     field = value;
     item.markChanged();
+    return true;
 }
 }  // namespace
 
 void DisplayItem::setX(double v) {
-    assign(*this, x_, v);
+    if (assign(*this, x_, v)) forgetReach(parent_);
 }
 void DisplayItem::setY(double v) {
-    assign(*this, y_, v);
+    if (assign(*this, y_, v)) forgetReach(parent_);
 }
 void DisplayItem::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void DisplayItem::setScaleX(double v) {
-    assign(*this, scaleX_, v);
+    if (assign(*this, scaleX_, v)) forgetReach(parent_);
 }
 void DisplayItem::setScaleY(double v) {
-    assign(*this, scaleY_, v);
+    if (assign(*this, scaleY_, v)) forgetReach(parent_);
 }
 void DisplayItem::setScale(double v) {
     setScaleX(v);
@@ -239,12 +248,12 @@ void DisplayItem::setAlpha(double v) {
     assign(*this, alpha_, v);
 }
 void DisplayItem::setVisible(bool v) {
-    assign(*this, visible_, v);
+    if (assign(*this, visible_, v)) forgetReach(parent_);
 }
 
 void DisplayItem::setBaseSize(double w, double h) {
-    assign(*this, baseWidth_, w);
-    assign(*this, baseHeight_, h);
+    const bool wider = assign(*this, baseWidth_, w);
+    if (assign(*this, baseHeight_, h) || wider) forgetReach(this);
 }
 
 const std::string& DisplayItem::drawing() const {
@@ -286,6 +295,61 @@ Rect DisplayItem::stageBounds() const {
         sy *= item->scaleY_;
     }
     return {x, y, baseWidth_ * sx, baseHeight_ * sy};
+}
+
+void DisplayItem::forgetReach(DisplayItem* item) {
+    if (!item) return;
+    // The climb goes on from the item whatever its own mark: a childless item is
+    // never marked known, since its parent takes its box in place.
+    item->reachKnown_ = false;
+    for (item = item->parent_; item && item->reachKnown_; item = item->parent_) {
+        item->reachKnown_ = false;
+    }
+}
+
+const DisplayItem::Reach& DisplayItem::reach() const {
+    if (reachKnown_) return reach_;
+    bool any = false, bounded = true;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    auto take = [&](double x, double y, double w, double h) {
+        if (!any) {
+            left = x, top = y, right = x + w, bottom = y + h;
+            any = true;
+            return;
+        }
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + w), bottom = std::max(bottom, y + h);
+    };
+    if (baseWidth_ > 0 && baseHeight_ > 0) take(0, 0, baseWidth_, baseHeight_);
+    for (const Child& c : children_) {
+        const DisplayItem& child = *c.item;
+        if (!childIsActive(c) || !child.visible_) continue;
+        const bool scaled = child.scaleX_ > 0 && child.scaleY_ > 0;
+        // A childless child's reach is its own box: taken here, with no call.
+        if (child.children_.empty()) {
+            if (!(child.baseWidth_ > 0 && child.baseHeight_ > 0)) continue;
+            if (!scaled) {
+                bounded = false;
+                break;
+            }
+            take(child.x_, child.y_, child.baseWidth_ * child.scaleX_,
+                 child.baseHeight_ * child.scaleY_);
+            continue;
+        }
+        const Reach& inner = child.reach();
+        if (!inner.any) continue;
+        if (!inner.bounded || !scaled) {
+            bounded = false;
+            break;
+        }
+        take(child.x_ + inner.box.x * child.scaleX_, child.y_ + inner.box.y * child.scaleY_,
+             inner.box.w * child.scaleX_, inner.box.h * child.scaleY_);
+    }
+    // x - x is 0 for every finite x, and not for infinities or NaN.
+    const double spread = (left - left) + (top - top) + (right - right) + (bottom - bottom);
+    reach_ = {{left, top, right - left, bottom - top}, any, bounded && spread == 0};
+    reachKnown_ = true;
+    return reach_;
 }
 
 bool DisplayItem::shownOnStage() const {

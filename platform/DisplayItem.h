@@ -170,6 +170,17 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     Rect stageBounds() const;
     // Whether the item and all its ancestors are visible, and the product of their alphas.
     bool shownOnStage() const;
+    // What a touch could land on within the item: the box, in the item's own units,
+    // around its own box and those of all its shown descendants. `any` is false when
+    // there is no box at all, `bounded` false when some scale is not positive or some
+    // value not finite, so that no box can be told. Kept until something it depends
+    // on changes: hit testing passes over the subtrees a finger misses by it.
+    struct Reach {
+        Rect box;
+        bool any = false;
+        bool bounded = true;
+    };
+    const Reach& reach() const;
 
     // Set by every change to this tree; the renderer takes it.
     bool takeChanged();
@@ -187,6 +198,10 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
         int state;  // 0: always there
     };
     bool childIsActive(const Child& c) const { return c.state == 0 || c.state == state_; }
+    // Forgets the reach of `item` and of its ancestors. A parent with children is
+    // only ever unknown under unknown ancestors (or one it is hidden from), so the
+    // climb stops at the first ancestor that is already unknown.
+    static void forgetReach(DisplayItem* item);
     const std::vector<State>& states() const;
     void detachFromParent();
 
@@ -220,6 +235,8 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     mutable int tweens_ = 0;
 
     bool changed_ = true;  // meaningful on a root only
+    mutable bool reachKnown_ = false;
+    mutable Reach reach_;
 };
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -34,6 +33,8 @@ class Handler {
         : object_(key), type_(&typeid(void)), invoke_(&callFunction), call_(std::move(fn)) {}
 
     void operator()(Args... args) const { invoke_(*this, std::forward<Args>(args)...); }
+    // Lets go of a closure's captures, for a handler kept that will not be called.
+    void letGo() { call_ = nullptr; }
 
     friend bool operator==(const Handler& a, const Handler& b) {
         return a.object_ == b.object_ && sameKey(a.methodKey_, b.methodKey_) &&
@@ -86,9 +87,9 @@ class Signal {
     void attach(Handler<Args...> handler) {
         if (contains(handler)) return;
         if (spare_) {
-            // Made in place: detach left the spare entry holding nothing.
-            std::destroy_at(spare_.get());
-            ::new (static_cast<void*>(spare_.get())) Entry{std::move(handler), true};
+            // Detach left the spare entry holding no closure: the handler moves in.
+            spare_->handler = std::move(handler);
+            spare_->attached = true;
             entries_.push_back(std::move(spare_));
         } else {
             entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler), true}));
@@ -103,8 +104,7 @@ class Signal {
         // Handlers come and go on the same items all day: an entry that no emit is
         // running from is kept, emptied, for the next one.
         if (it->use_count() == 1) {
-            std::destroy_at(&(*it)->handler);
-            std::construct_at(&(*it)->handler, nullptr, std::function<void(Args...)>{});
+            (*it)->handler.letGo();
             spare_ = std::move(*it);
         }
         entries_.erase(it);

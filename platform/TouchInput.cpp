@@ -1,6 +1,7 @@
 #include "platform/TouchInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -24,16 +25,37 @@ bool inOwnBox(const DisplayItem& item, const Placement& placed, double x, double
                .contains(x, y);
 }
 
+// Whether no touch at the point could land within the item, which `placed` puts on
+// the stage: the point lies off its reach, by more than the rounding of the two
+// ways of placing a box could tell apart.
+bool outOfReach(const DisplayItem& item, const Placement& placed, double x, double y) {
+    const DisplayItem::Reach& reach = item.reach();
+    if (!reach.any) return true;
+    if (!reach.bounded || !(placed.scaleX > 0) || !(placed.scaleY > 0)) return false;
+    const double left = placed.x + reach.box.x * placed.scaleX;
+    const double top = placed.y + reach.box.y * placed.scaleY;
+    const double width = reach.box.w * placed.scaleX, height = reach.box.h * placed.scaleY;
+    const double marginX = 1e-9 * (1 + std::abs(left) + width);
+    const double marginY = 1e-9 * (1 + std::abs(top) + height);
+    return x < left - marginX || x > left + width + marginX || y < top - marginY ||
+           y > top + height + marginY;
+}
+
 // The topmost item under the point within a visible `item`, which `placed` puts on
 // the stage. Items that take no touches let the touch through to what lies behind
 // them; an item whose children take no touches answers for them itself. Placements
 // are carried down the walk, so that no item climbs back to the root for its box;
-// hidden children are passed over and childless ones tested in place, with no call.
+// hidden children are passed over, childless ones tested in place, with no call, and
+// those whose reach the point is off are not entered.
 DisplayItem* hit(DisplayItem& item, const Placement& placed, double x, double y) {
     if (DisplayItem* found = item.firstFromFront([&](DisplayItem& child) -> DisplayItem* {
             if (!child.visible()) return nullptr;
             const Placement inner = placed.of(child);
             if (!child.hasChildren()) return inOwnBox(child, inner, x, y) ? &child : nullptr;
+            // Only pieces that answer for their insides (cards, stands, board items)
+            // are judged by their reach: what moves within them seldom does, while
+            // a layer of moving pieces would need its reach told at every touch.
+            if (!child.childrenTakeTouches() && outOfReach(child, inner, x, y)) return nullptr;
             return hit(child, inner, x, y);
         })) {
         if (item.childrenTakeTouches()) return found;
