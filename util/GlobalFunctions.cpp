@@ -13,13 +13,16 @@ namespace util {
 namespace {
 
 // The shortest decimal text that reads back as the same value, always in fixed notation.
-// The shortest digits are found as the fewest significant digits whose exponent form
-// reads back exactly (std::to_chars for doubles is missing from some standard
-// libraries), and the exponent is then written out as zeros or a point.
+// The shortest digits are found from the exponent form with the fewest significant
+// digits that reads back exactly (std::to_chars for doubles is missing from some
+// standard libraries), and the exponent is then written out as zeros or a point.
+// Fifteen digits read back for every value whose shortest form has at most fifteen,
+// and are that form followed by zeros, so most values take one try: the game formats
+// a text or two on every match.
 std::string shortestFixedText(double value) {
     if (!std::isfinite(value)) return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
     char buffer[40];
-    for (int digits = 1; digits <= 17; ++digits) {
+    for (int digits = 15; digits <= 17; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
         if (std::strtod(buffer, nullptr) == value) break;
     }
@@ -31,6 +34,7 @@ std::string shortestFixedText(double value) {
     for (const char c : text.substr(negative, e - negative)) {
         if (c >= '0' && c <= '9') digits += c;  // not the point, whatever the locale's
     }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     int exponent = 0;
     const std::string_view exponentText = text.substr(e + 1);
     std::from_chars(exponentText.data() + (exponentText.front() == '+'),
