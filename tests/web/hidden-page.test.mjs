@@ -2,7 +2,7 @@
 // the day's clock runs before, and stands still behind the pause window after.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, openPhone, serve, startFirstDay, waitShown} from './phone.mjs';
+import {capture, captureSettled, launch, openPhone, serve, startFirstDay, waitShown} from './phone.mjs';
 
 const dayClock = {x: 200, y: 5, w: 130, h: 45};
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -24,10 +24,10 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
     await sleep(1000);
     assert.ok(await page.evaluate(() => document.hidden), 'the game\'s page is out of sight');
     await page.bringToFront();
-    await sleep(1000);
-    const paused = await clockShown(page);
+    // Still for longer than the clock's second: paused (a running clock never is).
+    const paused = await captureSettled(page, ...Object.values(dayClock), {intervalMs: 1200});
     await sleep(2100);
-    assert.deepEqual(await clockShown(page), paused, 'the clock has stopped');
+    assert.deepEqual(Buffer.from(await clockShown(page)), paused, 'the clock has stopped');
   } finally {
     await browser.close();
     server.close();

@@ -91,6 +91,21 @@ export function capture(page, x, y, w, h) {
   return page.screenshot({clip: {x: at.x, y: at.y, width: w * scale, height: h * scale}});
 }
 
+// The same, once it has stopped changing (a screen's entrance or a pause window still
+// on its way in): the first of two captures `intervalMs` apart that agree, or the last
+// one after `timeoutMs`. A loaded machine draws late, and a capture taken on a fixed
+// delay may be mid-way.
+export async function captureSettled(page, x, y, w, h, {intervalMs = 250, timeoutMs = 10000} = {}) {
+  let last = Buffer.from(await capture(page, x, y, w, h));
+  for (const end = Date.now() + timeoutMs; Date.now() < end;) {
+    await new Promise((resolve) => setTimeout(resolve, intervalMs));
+    const now = Buffer.from(await capture(page, x, y, w, h));
+    if (now.equals(last)) return now;
+    last = now;
+  }
+  return last;
+}
+
 // From the main menu of a fresh game into a day in play: PLAY, START on the day menu,
 // PLAY on the tutorial that a first game shows, START in the day's window, then the
 // countdown.

@@ -9,4 +9,6 @@ if [[ ! -d node_modules/puppeteer-core ]] || [[ package-lock.json -nt node_modul
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
   touch node_modules
 fi
-CRUST_RUSH_SITE=$site node --test
+# One browser at a time: several at once on a loaded machine draw too late for
+# the tests' timings.
+CRUST_RUSH_SITE=$site node --test --test-concurrency=1

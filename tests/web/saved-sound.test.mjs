@@ -4,7 +4,7 @@
 // the page's offline copy.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {captureSettled, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
 
 const site = process.env.CRUST_RUSH_SITE;
 const optionsButton = [240, 436];  // the main menu's second button
@@ -19,16 +19,16 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     const page = await openPhone(browser, server.url);
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
-    const soundOn = await capture(page, ...Object.values(soundSwitch));
+    const soundOn = await captureSettled(page, ...Object.values(soundSwitch));
     await tap(page, soundSwitch.x + 190, soundSwitch.y + 60);
-    const soundOff = await capture(page, ...Object.values(soundSwitch));
+    const soundOff = await captureSettled(page, ...Object.values(soundSwitch));
     assert.notDeepEqual(soundOff, soundOn, 'the switch shows the change');
     await tap(page, ...closeButton);
 
     await page.reload();
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
-    const afterReload = await capture(page, ...Object.values(soundSwitch));
+    const afterReload = await captureSettled(page, ...Object.values(soundSwitch));
     assert.deepEqual(afterReload, soundOff, 'sound is still off');
 
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -36,7 +36,7 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     await page.reload();
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
-    const offline = await capture(page, ...Object.values(soundSwitch));
+    const offline = await captureSettled(page, ...Object.values(soundSwitch));
     assert.deepEqual(offline, soundOff, 'offline, sound is still off');
   } finally {
     await browser.close();
