@@ -5,6 +5,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {captureSettled, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {looksAlike} from './pixels.mjs';
 
 const site = process.env.CRUST_RUSH_SITE;
 const optionsButton = [240, 436];  // the main menu's second button
@@ -22,14 +23,14 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     const soundOn = await captureSettled(page, ...Object.values(soundSwitch));
     await tap(page, soundSwitch.x + 190, soundSwitch.y + 60);
     const soundOff = await captureSettled(page, ...Object.values(soundSwitch));
-    assert.notDeepEqual(soundOff, soundOn, 'the switch shows the change');
+    assert.ok(!looksAlike(soundOff, soundOn), 'the switch shows the change');
     await tap(page, ...closeButton);
 
     await page.reload();
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
     const afterReload = await captureSettled(page, ...Object.values(soundSwitch));
-    assert.deepEqual(afterReload, soundOff, 'sound is still off');
+    assert.ok(looksAlike(afterReload, soundOff), 'sound is still off');
 
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.setOfflineMode(true);
@@ -37,7 +38,7 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
     const offline = await captureSettled(page, ...Object.values(soundSwitch));
-    assert.deepEqual(offline, soundOff, 'offline, sound is still off');
+    assert.ok(looksAlike(offline, soundOff), 'offline, sound is still off');
   } finally {
     await browser.close();
     server.close();

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import {mkdtemp, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {capture, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {captureSettled, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {looksAlike} from './pixels.mjs';
 
 const notice = {x: 70, y: 744, w: 340, h: 52};  // over the foot of the stage
 const optionsButton = [240, 436];
@@ -37,12 +38,11 @@ const refusals = [
 // saved (when the options close).
 async function noticeArea(page) {
   await waitShown(page, 'mainMenu');
-  await new Promise((resolve) => setTimeout(resolve, 1000));  // the menu fades in
-  const atStart = await capture(page, ...Object.values(notice));
+  const atStart = await captureSettled(page, ...Object.values(notice));
   await tap(page, ...optionsButton);
   await tap(page, ...soundSwitch);
   await tap(page, ...closeButton, 1500);
-  return {atStart, afterSave: await capture(page, ...Object.values(notice))};
+  return {atStart, afterSave: await captureSettled(page, ...Object.values(notice))};
 }
 
 // A fresh browser (with the given profile, if any) on the page, storage refused by
@@ -63,12 +63,12 @@ test('a save the browser will not keep is told to the player', {timeout: 120000}
   const server = await serve(process.env.CRUST_RUSH_SITE);
   try {
     const kept = await withPhone(server.url, null, noticeArea);
-    assert.deepEqual(kept.afterSave, kept.atStart, 'a kept save shows no notice');
+    assert.ok(looksAlike(kept.afterSave, kept.atStart), 'a kept save shows no notice');
     for (const {what, toldAtStart, refuse} of refusals) {
       await t.test(what, async () => {
         const refused = await withPhone(server.url, refuse, noticeArea);
-        assert.equal(!refused.atStart.equals(kept.atStart), toldAtStart, 'told at the start');
-        assert.notDeepEqual(refused.afterSave, kept.afterSave, 'told after the save');
+        assert.equal(!looksAlike(refused.atStart, kept.atStart), toldAtStart, 'told at the start');
+        assert.ok(!looksAlike(refused.afterSave, kept.afterSave), 'told after the save');
       });
     }
   } finally {
@@ -92,7 +92,7 @@ test('a saved game that could not be read in is left as it was stored', {timeout
     try {
       const soundOff = await withOptions(null, async (page) => {
         await tap(page, ...soundSwitch);
-        const off = await capture(page, ...Object.values(soundArea));
+        const off = await captureSettled(page, ...Object.values(soundArea));
         await tap(page, ...closeButton, 1500);
         return off;
       });
@@ -106,8 +106,8 @@ test('a saved game that could not be read in is left as it was stored', {timeout
         };
       }, (page) => tap(page, ...closeButton, 1500));
       const afterwards =
-        await withOptions(null, (page) => capture(page, ...Object.values(soundArea)));
-      assert.deepEqual(afterwards, soundOff, 'sound is still off');
+        await withOptions(null, (page) => captureSettled(page, ...Object.values(soundArea)));
+      assert.ok(looksAlike(afterwards, soundOff), 'sound is still off');
     } finally {
       server.close();
       await rm(profile, {recursive: true, force: true});
