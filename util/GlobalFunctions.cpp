@@ -1,58 +1,13 @@
 #include "util/GlobalFunctions.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include <algorithm>
-#include <charconv>
 #include <string_view>
+
+#include "util/NumberText.h"
 
 namespace util {
 
 namespace {
-
-// The shortest decimal text that reads back as the same value, always in fixed notation.
-// The shortest digits are found from the exponent form with the fewest significant
-// digits that reads back exactly (std::to_chars for doubles is missing from some
-// standard libraries), and the exponent is then written out as zeros or a point.
-// Fifteen digits read back for every value whose shortest form has at most fifteen,
-// and are that form followed by zeros, so most values take one try: the game formats
-// a text or two on every match.
-std::string shortestFixedText(double value) {
-    if (!std::isfinite(value)) return value != value ? "nan" : (value < 0 ? "-inf" : "inf");
-    char buffer[40];
-    for (int digits = 15; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    const std::string_view text(buffer);
-    const std::size_t e = text.find('e');
-
-    const bool negative = text.front() == '-';
-    std::string digits;
-    for (const char c : text.substr(negative, e - negative)) {
-        if (c >= '0' && c <= '9') digits += c;  // not the point, whatever the locale's
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int exponent = 0;
-    const std::string_view exponentText = text.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+'),
-                    exponentText.data() + exponentText.size(), exponent);
-
-    // Where the point falls, counted in digits from the first one.
-    const int point = exponent + 1;
-    const int length = static_cast<int>(digits.size());
-    std::string result = negative ? "-" : "";
-    if (point <= 0) {
-        result += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    } else if (point >= length) {
-        result += digits + std::string(static_cast<std::size_t>(point - length), '0');
-    } else {
-        result += digits.substr(0, point) + "." + digits.substr(point);
-    }
-    return result;
-}
 
 // "1234567" -> "1,234,567"; a leading minus stays in front of the groups.
 std::string withThousands(std::string_view text) {
@@ -121,9 +76,7 @@ int GlobalFunctions::shuffle() {
 }
 
 std::string GlobalFunctions::roundedMoney(double dollars) {
-    char text[48];
-    std::snprintf(text, sizeof text, "$%.2f", dollars);
-    return text;
+    return "$" + fixedText(dollars, 2);
 }
 
 }  // namespace util

@@ -51,6 +51,11 @@ TEST_F(GlobalFunctionsTest, FormsWithAndWithoutTarget) {
         {true, true, 1e-7, "$0.00"},
         {true, true, 0.0000123, "$0.00"},
         {false, false, 1e22, "10,000,000,000,000,000,000,000"},
+        // Whole numbers up to the last that a double holds exactly, and minus zero.
+        {false, false, 9007199254740991.0, "9,007,199,254,740,991"},
+        {false, false, -9007199254740991.0, "-9,007,199,254,740,991"},
+        {false, false, -0.0, "-0"},
+        {true, true, -0.0, "$0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
