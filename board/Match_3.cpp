@@ -294,6 +294,12 @@ void Match_3::tweenItems() {
         for (int row = 0; row < kRows; ++row) {
             std::function<void()> onLanded;
             if (Cell{column, row} == kLastToLand) onLanded = [this] { checkMatches(); };
+            // An item already resting at its place has nothing to fall: a tween would
+            // hold it there, at a tenth of a cascade's time for each.
+            const platform::DisplayItem& item = *swappableItems[column][row];
+            if (!onLanded && item.y() == pos[column][row].y && !tweener_.isTweening(item)) {
+                continue;
+            }
             tweener_.add(swappableItems[column][row], TweenSpec{{.y = pos[column][row].y},
                                                                 kFallSeconds,
                                                                 kFallDelaySeconds,
