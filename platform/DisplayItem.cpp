@@ -2,11 +2,33 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace platform {
 
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+}  // namespace
+
+// Each name's children with their states, in drawing order.
+struct DisplayItem::NameIndex {
+    struct Entry {
+        DisplayItem* item;
+        int state;
+    };
+    std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>> byName;
+};
+
 DisplayItem::DisplayItem(std::string name) : name_(std::move(name)) {}
+
+DisplayItem::~DisplayItem() = default;
 
 ItemPtr DisplayItem::create(std::string name) {
     return std::make_shared<DisplayItem>(std::move(name));
@@ -37,6 +59,7 @@ ItemPtr DisplayItem::clone() const {
         item->parent_ = copy.get();
         copy->children_.push_back({std::move(item), child.state});
     }
+    copy->indexChildren();
     return copy;
 }
 
@@ -64,6 +87,7 @@ void DisplayItem::detachFromParent() {
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const Child& c) { return c.item.get() == this; });
+    parent_->unindexChild(this);
     parent_->markChanged();
     forgetReach(parent_);
     parent_ = nullptr;
@@ -76,6 +100,8 @@ void DisplayItem::addChild(ItemPtr child, int state) {
     keep->detachFromParent();
     keep->parent_ = this;
     children_.push_back({keep, std::max(0, state)});
+    indexChild(children_.back(), false);
+    indexChildren();
     markChanged();
     forgetReach(this);
 }
@@ -85,6 +111,8 @@ void DisplayItem::addChildAtBack(ItemPtr child) {
     child->detachFromParent();
     child->parent_ = this;
     children_.insert(children_.begin(), {std::move(child), 0});
+    indexChild(children_.front(), true);
+    indexChildren();
     markChanged();
     forgetReach(this);
 }
@@ -104,6 +132,8 @@ void DisplayItem::bringToFront() {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const Child& c) { return c.item.get() == this; });
     std::rotate(it, it + 1, siblings.end());
+    parent_->unindexChild(this);
+    parent_->indexChild(siblings.back(), false);
     markChanged();
 }
 
@@ -113,6 +143,8 @@ void DisplayItem::sendToBack() {
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const Child& c) { return c.item.get() == this; });
     std::rotate(siblings.begin(), it, it + 1);
+    parent_->unindexChild(this);
+    parent_->indexChild(siblings.front(), true);
     markChanged();
 }
 
@@ -134,6 +166,50 @@ bool sameName(const std::string& name, std::string_view wanted) {
 }
 }  // namespace
 
+void DisplayItem::setName(std::string name) {
+    if (parent_ == nullptr || !parent_->names_) {
+        name_ = std::move(name);
+        return;
+    }
+    // Filed again under the new name, among its namesakes in drawing order.
+    parent_->unindexChild(this);
+    name_ = std::move(name);
+    auto& entries = parent_->names_->byName[name_];
+    auto place = entries.begin();
+    for (const Child& c : parent_->children_) {
+        if (c.item.get() == this) {
+            entries.insert(place, {this, c.state});
+            return;
+        }
+        if (place != entries.end() && c.item.get() == place->item) ++place;
+    }
+}
+
+void DisplayItem::indexChildren() {
+    if (names_ || children_.size() < kIndexedChildren) return;
+    names_ = std::make_unique<NameIndex>();
+    for (const Child& c : children_) indexChild(c, false);
+}
+
+void DisplayItem::indexChild(const Child& child, bool atBack) {
+    if (!names_) return;
+    auto& entries = names_->byName[child.item->name_];
+    const NameIndex::Entry entry{child.item.get(), child.state};
+    if (atBack) {
+        entries.insert(entries.begin(), entry);
+    } else {
+        entries.push_back(entry);
+    }
+}
+
+void DisplayItem::unindexChild(const DisplayItem* child) {
+    if (!names_) return;
+    const auto found = names_->byName.find(std::string_view(child->name_));
+    if (found == names_->byName.end()) return;
+    std::erase_if(found->second, [child](const NameIndex::Entry& e) { return e.item == child; });
+    if (found->second.empty()) names_->byName.erase(found);
+}
+
 DisplayItem* DisplayItem::find(std::string_view path) const {
     const DisplayItem* item = this;
     while (!path.empty()) {
@@ -141,10 +217,22 @@ DisplayItem* DisplayItem::find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const DisplayItem* next = nullptr;
-        for (const Child& c : item->children_) {
-            if (item->childIsActive(c) && sameName(c.item->name_, part)) {
-                next = c.item.get();
-                break;
+        if (item->names_) {
+            const auto found = item->names_->byName.find(part);
+            if (found != item->names_->byName.end()) {
+                for (const NameIndex::Entry& e : found->second) {
+                    if (e.state == 0 || e.state == item->state_) {
+                        next = e.item;
+                        break;
+                    }
+                }
+            }
+        } else {
+            for (const Child& c : item->children_) {
+                if (item->childIsActive(c) && sameName(c.item->name_, part)) {
+                    next = c.item.get();
+                    break;
+                }
             }
         }
         if (!next) return nullptr;

@@ -55,12 +55,13 @@ struct Rect {
 class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
   public:
     explicit DisplayItem(std::string name = {});
+    ~DisplayItem();
     static ItemPtr create(std::string name = {});
     DisplayItem(const DisplayItem&) = delete;
     DisplayItem& operator=(const DisplayItem&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     // ---- tree ----
     DisplayItem* parent() const { return parent_; }
@@ -204,6 +205,16 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     static void forgetReach(DisplayItem* item);
     const std::vector<State>& states() const;
     void detachFromParent();
+
+    // An item with many children (the root holds every screen's) finds them by name
+    // through an index, the same-named ones in their drawing order, kept up to date
+    // by every change to its children once it has been made.
+    struct NameIndex;
+    static constexpr std::size_t kIndexedChildren = 48;
+    void indexChildren();
+    void indexChild(const Child& child, bool atBack);
+    void unindexChild(const DisplayItem* child);
+    std::unique_ptr<NameIndex> names_;
 
     // What a touch reads of every item it passes over, side by side at the front:
     // finding the item under a finger visits most of the tree.
