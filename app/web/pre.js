@@ -114,10 +114,14 @@ Module.crustRush = (function () {
   }
 
   // When the first frame was drawn and when the main menu was reached, in ms since
-  // the page was opened.
+  // the page was opened. The page's own drawing of the opening stands in until the
+  // first frame, which shows the same in the same place, and goes with it.
   const times = {};
   function shown(what) {
     times[what] = performance.now();
+    if (what !== 'firstFrame') return;
+    const opening = document.getElementById('opening');
+    if (opening) opening.remove();
   }
 
   return {
