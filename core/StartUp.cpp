@@ -30,7 +30,9 @@ void GameMain::playOpeningSequence() {
     platform::DisplayItem& title = intro.get("title");
     platform::DisplayItem& tagline = intro.get("tagline");
 
-    // The pizza grows out of its centre, then the title and tagline fade in.
+    // The pizza grows out of its centre, then the title and tagline fade in. The web
+    // page draws the opening as it starts, until the game has loaded
+    // (tools/make_web_opening.py): a change to where it starts goes there too.
     const double cx = pizza.x() + pizza.width() / 2, cy = pizza.y() + pizza.height() / 2;
     const double startScale = 0.1;
     auto placeAt = [&](double scale) {

@@ -132,7 +132,11 @@ cmake --build "$out/game" -j "$jobs"
 rm -rf "$site"
 mkdir -p "$site"
 cp "$out/game"/crust-rush.{js,wasm,data} "$site/"
-cp app/web/index.html app/web/manifest.webmanifest "$site/"
+cp app/web/manifest.webmanifest "$site/"
+# The page shows the game's opening, drawn from the game's own art, until the game
+# has loaded and draws it itself.
+python3 tools/make_web_opening.py assets/layout/intro.json assets/art app/web/index.html \
+  "$site/index.html"
 python3 tools/make_web_icon.py assets/art/introPizza.svg "$site/icon.svg"
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$site/icon.svg" -o "$site/icon-$size.png"

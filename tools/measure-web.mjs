@@ -1,15 +1,17 @@
 #!/usr/bin/env node
 // Measures the web build in headless Chromium as a phone (390 x 844, three pixels a
-// point): the time from navigation to the first frame and to the main menu (median of
-// fresh browsers, also with the CPU slowed 4x, beside a page that only opens WebGL),
-// the size of each file gzipped, and the main-thread time of a still main menu and of
-// a day in play.
+// point): the size of each file gzipped; the time from navigation to the page's own
+// drawing of the opening (painted, and presented on the screen), to the game's first
+// frame and to the main menu, beside the least the same browser takes to present a
+// page of plain HTML and a page that only opens WebGL (medians of new browsers, fresh
+// and warm, the CPU also slowed 4x); and the main-thread time of a still main menu and
+// of a day in play.
 // Usage: node tools/measure-web.mjs [site folder] [browsers]   (after scripts/web.sh --test,
 // which installs the DevTools client)
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {launch, openPhone, phone, serve, startFirstDay, waitShown} from '../tests/web/phone.mjs';
+import {launch, openPhone, serve, startFirstDay, waitShown} from '../tests/web/phone.mjs';
 
 const site = process.argv[2] || 'build-web/site';
 const runs = Number(process.argv[3] || 5);
@@ -30,8 +32,11 @@ console.log(`  transferred to play (all but the home-screen icons): ${played} gz
 
 const server = await serve(site);
 
-// For comparison, what a fresh browser takes to show any WebGL frame: a page that only
-// opens a WebGL canvas of the game's size and clears it, served in place of a file.
+// For comparison, the least a browser takes to show a page: a page of plain HTML, and
+// a page that only opens a WebGL canvas of the game's size and clears it; each served
+// in place of a file.
+const plainHtml = `<!doctype html><meta name="viewport" content="width=device-width">
+<p>Crust Rush 2</p>`;
 const webglOnly = `<!doctype html><meta name="viewport" content="width=device-width">
 <canvas id="c" style="position:fixed;width:100vw;height:100vh"></canvas><script>
 const c = document.getElementById('c');
@@ -39,32 +44,69 @@ c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRat
 const gl = c.getContext('webgl'); gl.clearColor(0.5, 0.2, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT);
 window.Module = {crustRush: {times: {firstFrame: performance.now()}}};
 </script>`;
-async function openWebglOnly(browser, slowdown) {
-  const page = await browser.newPage();
-  await page.setViewport(phone);
-  if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
-  await page.setRequestInterception(true);
-  page.on('request', (request) => request.respond({contentType: 'text/html', body: webglOnly}));
-  await page.goto(server.url + 'webgl-only.html');
-  return page;
+
+// A phone's page in `browser` on `page` (the game, or one of the pages above),
+// opened at once in a fresh browser, or, in a warm one, after the browser has shown an
+// empty page for two seconds.
+async function openMeasured(browser, page, slowdown, warm) {
+  const body = {plain: plainHtml, webgl: webglOnly}[page];
+  const url = body ? server.url + page + '.html' : server.url;
+  const tab = await openPhone(browser, warm ? 'about:blank' : null, slowdown);
+  if (body) {
+    await tab.setRequestInterception(true);
+    tab.on('request', (request) => request.respond({contentType: 'text/html', body}));
+  }
+  if (warm) await sleep(2000);
+  await tab.goto(url);
+  return tab;
 }
 
-const show = (v) => v.map(Math.round).join(', ');
-for (const slowdown of [1, 4]) {
-  const first = [], menu = [], floor = [];
-  for (let i = 0; i < runs; ++i) {
-    const browser = await launch();
-    const page = await openPhone(browser, server.url, slowdown);
-    first.push(await waitShown(page, 'firstFrame', 60000));
-    menu.push(await waitShown(page, 'mainMenu', 60000));
+// When the page's first contentful paint was painted and when it was presented on the
+// screen, in ms since navigation (Paint Timing's paintTime and presentationTime; a
+// browser without them gives its startTime for both).
+async function firstPaint(tab) {
+  const entry = await tab.waitForFunction(() => {
+    const [paint] = performance.getEntriesByName('first-contentful-paint');
+    return paint && {painted: paint.paintTime ?? paint.startTime,
+      presented: paint.presentationTime ?? paint.startTime};
+  }, {timeout: 60000, polling: 20});
+  return entry.jsonValue();
+}
+
+// The figures of one page in a new browser, closed after.
+async function measureOnce(page, slowdown, warm) {
+  const browser = await launch();
+  try {
+    const tab = await openMeasured(browser, page, slowdown, warm);
+    const figures = await firstPaint(tab);
+    if (page !== 'plain') figures.firstFrame = await waitShown(tab, 'firstFrame', 60000);
+    if (page === 'game') figures.mainMenu = await waitShown(tab, 'mainMenu', 60000);
+    return figures;
+  } finally {
     await browser.close();
-    const bare = await launch();
-    floor.push(await waitShown(await openWebglOnly(bare, slowdown), 'firstFrame', 60000));
-    await bare.close();
   }
-  console.log(`CPU ${slowdown}x: first frame median ${Math.round(median(first))} ms ` +
-    `(${show(first)}); main menu median ${Math.round(median(menu))} ms (${show(menu)}); ` +
-    `a page that only opens WebGL: median ${Math.round(median(floor))} ms (${show(floor)})`);
+}
+
+const show = (v) => `median ${Math.round(median(v))} ms (${v.map(Math.round).join(', ')})`;
+const pages = {
+  game: {
+    painted: 'the page\'s opening painted', presented: 'presented',
+    firstFrame: 'the game\'s first WebGL frame', mainMenu: 'main menu',
+  },
+  plain: {painted: 'plain HTML painted', presented: 'presented'},
+  webgl: {firstFrame: 'a page that only opens WebGL: its frame', presented: 'presented'},
+};
+for (const warm of [false, true]) {
+  for (const slowdown of [1, 4]) {
+    console.log(`${warm ? 'A browser that has shown an empty page for 2 s' : 'Fresh browsers'}, ` +
+      `CPU ${slowdown}x (${runs} each; ms since navigation):`);
+    for (const [page, labels] of Object.entries(pages)) {
+      const figures = [];
+      for (let i = 0; i < runs; ++i) figures.push(await measureOnce(page, slowdown, warm));
+      console.log('  ' + Object.entries(labels)
+          .map(([key, label]) => `${label} ${show(figures.map((f) => f[key]))}`).join('; '));
+    }
+  }
 }
 
 // Main-thread time over `seconds`, from the DevTools protocol's task duration.

@@ -68,11 +68,19 @@ Module.crustRush = (function () {
     document.addEventListener(type, wakeSound, {capture: true, passive: true});
   }
   // The game's own sleep and wake: silent, the audio costs nothing; woken, from the
-  // touch that plays a sound.
+  // touch that plays a sound. The runtime wakes the audio on the page's first touch
+  // of each kind whatever the game has said; woken in a silence, it goes back to
+  // sleep, or it would mix silence for as long as the page is open.
+  function keepSilence() {
+    const context = audioContext();
+    if (silenced && context.state === 'running') context.suspend();
+  }
   function sleepSound() {
     silenced = true;
     const context = audioContext();
-    if (context && context.state === 'running') context.suspend();
+    if (!context) return;
+    context.onstatechange = keepSilence;
+    keepSilence();
   }
   function gameWakesSound() {
     silenced = false;
@@ -114,10 +122,14 @@ Module.crustRush = (function () {
   }
 
   // When the first frame was drawn and when the main menu was reached, in ms since
-  // the page was opened.
+  // the page was opened. The page's own drawing of the opening stands in until the
+  // first frame, which shows the same in the same place, and goes with it.
   const times = {};
   function shown(what) {
     times[what] = performance.now();
+    if (what !== 'firstFrame') return;
+    const opening = document.getElementById('opening');
+    if (opening) opening.remove();
   }
 
   return {

@@ -46,7 +46,8 @@ export function launch(profile) {
   });
 }
 
-// A page emulating the phone, with the CPU slowed `slowdown` times.
+// A page emulating the phone, with the CPU slowed `slowdown` times, opened at `url`
+// unless that is null.
 export async function openPhone(browser, url, slowdown = 1) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
@@ -56,7 +57,7 @@ export async function openPhone(browser, url, slowdown = 1) {
   await page.setUserAgent(userAgent);
   await page.setViewport(phone);
   if (slowdown > 1) await page.emulateCPUThrottling(slowdown);
-  await page.goto(url);
+  if (url !== null) await page.goto(url);
   return page;
 }
 
