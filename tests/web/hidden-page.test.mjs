@@ -24,6 +24,12 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
     await sleep(1000);
     assert.ok(await page.evaluate(() => document.hidden), 'the game\'s page is out of sight');
     await page.bringToFront();
+    // A loaded browser may show the page's last frame from before it was hidden for a
+    // while: the game's own turns (one an animation frame) must have run again first.
+    await page.waitForFunction(() => document.visibilityState === 'visible');
+    await page.evaluate(() => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(resolve));
+    }));
     // Still for longer than the clock's second: paused (a running clock never is).
     const paused = await captureSettled(page, ...Object.values(dayClock), {intervalMs: 1200});
     await sleep(2100);
