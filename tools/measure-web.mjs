@@ -57,9 +57,11 @@ async function openMeasured(browser, page, slowdown, warm) {
   const tab = await openPhone(browser, warm ? 'about:blank' : null, slowdown);
   if (body) {
     await tab.setRequestInterception(true);
+    // The game's own files come from the site; the other pages answer every request
+    // themselves (the browser's look for a favicon too).
     tab.on('request', (request) => {
-      if (request.url() === url) request.respond({contentType: 'text/html', body});
-      else request.continue();
+      if (page === 'bare' && request.url() !== url) request.continue();
+      else request.respond({contentType: 'text/html', body});
     });
   }
   if (warm) await sleep(2000);
