@@ -37,7 +37,7 @@ done
 
 # --- What the build needs, from Debian ------------------------------------------
 packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev fonts-comfortaa python3-fonttools
-  librsvg2-bin python3 gzip)
+  librsvg2-bin webp python3 gzip)
 if [[ -n "$test" ]]; then
   packages+=(chromium)
   # npm comes with Debian's nodejs, or is already there with another node.
@@ -133,8 +133,8 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$out/game"/crust-rush.{js,wasm,data} "$site/"
 cp app/web/manifest.webmanifest "$site/"
-# The page shows the game's opening, drawn from the game's own art, until the game
-# has loaded and draws it itself.
+# The page shows pictures of the game's opening, made from the game's own art, until
+# the game has loaded and draws it itself.
 python3 tools/make_web_opening.py assets/layout/intro.json assets/art app/web/index.html \
   "$site/index.html"
 python3 tools/make_web_icon.py assets/art/introPizza.svg "$site/icon.svg"

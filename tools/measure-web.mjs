@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Measures the web build in headless Chromium as a phone (390 x 844, three pixels a
 // point): the size of each file gzipped; the time from navigation to the page's own
-// drawing of the opening (painted, and presented on the screen), to the game's first
+// pictures of the opening (painted, and presented on the screen), to the game's first
 // frame and to the main menu, beside the least the same browser takes to present a
 // page of plain HTML and a page that only opens WebGL (medians of new browsers, fresh
 // and warm, the CPU also slowed 4x); and the main-thread time of a still main menu and
@@ -33,8 +33,9 @@ console.log(`  transferred to play (all but the home-screen icons): ${played} gz
 const server = await serve(site);
 
 // For comparison, the least a browser takes to show a page: a page of plain HTML, and
-// a page that only opens a WebGL canvas of the game's size and clears it; each served
-// in place of a file.
+// a page that only opens a WebGL canvas of the game's size and clears it; and the game
+// without the page's picture of its opening, whose first frame then has the browser to
+// itself. Each is served in place of a file.
 const plainHtml = `<!doctype html><meta name="viewport" content="width=device-width">
 <p>Crust Rush 2</p>`;
 const webglOnly = `<!doctype html><meta name="viewport" content="width=device-width">
@@ -44,17 +45,24 @@ c.width = innerWidth * devicePixelRatio; c.height = innerHeight * devicePixelRat
 const gl = c.getContext('webgl'); gl.clearColor(0.5, 0.2, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT);
 window.Module = {crustRush: {times: {firstFrame: performance.now()}}};
 </script>`;
+const withoutOpening = readFileSync(join(site, 'index.html'), 'utf8')
+    .replace(/<div id="opening">.*?<\/div>/s, '<div id="opening"></div>');
 
 // A phone's page in `browser` on `page` (the game, or one of the pages above),
 // opened at once in a fresh browser, or, in a warm one, after the browser has shown an
 // empty page for two seconds.
 async function openMeasured(browser, page, slowdown, warm) {
-  const body = {plain: plainHtml, webgl: webglOnly}[page];
+  const body = {plain: plainHtml, webgl: webglOnly, bare: withoutOpening}[page];
   const url = body ? server.url + page + '.html' : server.url;
   const tab = await openPhone(browser, warm ? 'about:blank' : null, slowdown);
   if (body) {
     await tab.setRequestInterception(true);
-    tab.on('request', (request) => request.respond({contentType: 'text/html', body}));
+    // The game's own files come from the site; the other pages answer every request
+    // themselves (the browser's look for a favicon too).
+    tab.on('request', (request) => {
+      if (page === 'bare' && request.url() !== url) request.continue();
+      else request.respond({contentType: 'text/html', body});
+    });
   }
   if (warm) await sleep(2000);
   await tab.goto(url);
@@ -95,6 +103,7 @@ const pages = {
   },
   plain: {painted: 'plain HTML painted', presented: 'presented'},
   webgl: {firstFrame: 'a page that only opens WebGL: its frame', presented: 'presented'},
+  bare: {firstFrame: 'the game without the page\'s opening: its first frame'},
 };
 for (const warm of [false, true]) {
   for (const slowdown of [1, 4]) {

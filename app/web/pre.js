@@ -122,7 +122,7 @@ Module.crustRush = (function () {
   }
 
   // When the first frame was drawn and when the main menu was reached, in ms since
-  // the page was opened. The page's own drawing of the opening stands in until the
+  // the page was opened. The page's own pictures of the opening stand in until the
   // first frame, which shows the same in the same place, and goes with it.
   const times = {};
   function shown(what) {

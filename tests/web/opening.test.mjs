@@ -1,7 +1,7 @@
-// A fresh phone sees the game's opening drawn by the page itself before the game has
-// loaded, and the game's first frame takes its place without a visible change: the
-// page's drawing is gone then and the frame looks the same. The game's download is
-// held back until the page's drawing has been captured.
+// A fresh phone sees the game's opening in the page's own pictures of it before the
+// game has loaded, and the game's first frame takes its place without a visible
+// change: the page's pictures are gone then and the frame looks the same. The game's
+// download is held back until the page's pictures have been captured.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {capture, launch, onScreen, openPhone, phone, serve, waitShown} from './phone.mjs';
@@ -79,7 +79,7 @@ test('the page shows the opening until the game\'s first frame replaces it', {ti
           `the first frame's ${name} looks as the page drew it`);
       }
       assert.equal(await page.evaluate(() => document.getElementById('opening')), null,
-        'the page\'s drawing is gone');
+        'the page\'s pictures are gone');
     } finally {
       await browser.close();
       server.close();
