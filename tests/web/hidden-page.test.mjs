@@ -2,23 +2,11 @@
 // the day's clock runs before, and stands still behind the pause window after.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, openPhone, serve, startFirstDay, waitShown} from './phone.mjs';
+import {capture, launch, openPhone, serve, settle, startFirstDay, waitShown} from './phone.mjs';
 
 const dayClock = {x: 200, y: 5, w: 130, h: 45};
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const clockShown = async (page) => Buffer.from(await capture(page, ...Object.values(dayClock)));
-
-// Whether the clock shows the same in two looks `ms` apart, at some time in 10 s.
-async function stillFor(page, ms) {
-  let last = await clockShown(page);
-  for (const end = Date.now() + 10000; Date.now() < end;) {
-    await sleep(ms);
-    const now = await clockShown(page);
-    if (now.equals(last)) return true;
-    last = now;
-  }
-  return false;
-}
+const clockShown = (page) => capture(page, ...Object.values(dayClock));
 
 test('a hidden page pauses the day', {timeout: 90000}, async () => {
   const server = await serve(process.env.CRUST_RUSH_SITE);
@@ -45,7 +33,8 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
     // A running clock changes every second: one that shows the same over a second and
     // a half has stopped. (Its box may still change once, a device pixel's worth, as
     // the pause sets in, so a single later look could tell nothing.)
-    assert.ok(await stillFor(page, 1500), 'the clock has stopped');
+    const {settled} = await settle(page, ...Object.values(dayClock), {intervalMs: 1500});
+    assert.ok(settled, 'the clock has stopped');
   } finally {
     await browser.close();
     server.close();

@@ -93,18 +93,23 @@ export function capture(page, x, y, w, h) {
 }
 
 // The same, once it has stopped changing (a screen's entrance or a pause window still
-// on its way in): the first of two captures `intervalMs` apart that agree, or the last
-// one after `timeoutMs`. A loaded machine draws late, and a capture taken on a fixed
-// delay may be mid-way.
-export async function captureSettled(page, x, y, w, h, {intervalMs = 250, timeoutMs = 10000} = {}) {
+// on its way in): the first of two captures `intervalMs` apart that agree, with
+// `settled` true, or the last one after `timeoutMs`, with `settled` false. A loaded
+// machine draws late, and a capture taken on a fixed delay may be mid-way.
+export async function settle(page, x, y, w, h, {intervalMs = 250, timeoutMs = 10000} = {}) {
   let last = Buffer.from(await capture(page, x, y, w, h));
   for (const end = Date.now() + timeoutMs; Date.now() < end;) {
     await new Promise((resolve) => setTimeout(resolve, intervalMs));
     const now = Buffer.from(await capture(page, x, y, w, h));
-    if (now.equals(last)) return now;
+    if (now.equals(last)) return {shot: now, settled: true};
     last = now;
   }
-  return last;
+  return {shot: last, settled: false};
+}
+
+// The capture once it has stopped changing, as `settle` finds it.
+export async function captureSettled(...args) {
+  return (await settle(...args)).shot;
 }
 
 // From the main menu of a fresh game into a day in play: PLAY, START on the day menu,
