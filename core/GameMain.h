@@ -48,6 +48,8 @@ class GooglePlay_AppLinks;
 
 namespace core {
 
+struct SavedKeys;
+
 // What the app (or a test) hands the game: the platform's services and where the
 // game finds its art and keeps its saved game.
 struct Services {
@@ -420,6 +422,11 @@ class GameMain {
     // Detaches the results' buttons and the level-up pop-up's OK.
     void leaveResults();
     void leaveCareerEnd(const platform::TouchEvent& event);  // the game-over home button
+
+    // The saved fields' keys, how each loads and saves (core/SavedGame.cpp), made on
+    // first use after each load and kept: the game saves after every purchase.
+    const SavedKeys& savedKeys() const;
+    mutable std::shared_ptr<const SavedKeys> savedKeys_;
 
     // Power items (round/PowerItems.cpp): what each does when a tap or a blast sets
     // it off, by its place in board::kPowerItemNames. Removing its cell is left to

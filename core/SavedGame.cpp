@@ -123,7 +123,7 @@ SavedKey savedKey(const char* name, T GameMain::*field, std::type_identity_t<Rea
             [field](const GameMain& game) { return toJson(game.*field); }};
 }
 
-std::vector<SavedKey> savedKeys(const GameMain& game) {
+std::vector<SavedKey> makeSavedKeys(const GameMain& game) {
     using RecipesOwned = decltype(GameMain::recipesOwned);
     RecipesOwned defaultRecipes{};
     defaultRecipes[0].fill(true);
@@ -154,8 +154,18 @@ std::vector<SavedKey> savedKeys(const GameMain& game) {
 
 }  // namespace
 
+struct SavedKeys {
+    std::vector<SavedKey> keys;
+};
+
+const SavedKeys& GameMain::savedKeys() const {
+    if (!savedKeys_) savedKeys_ = std::make_shared<const SavedKeys>(makeSavedKeys(*this));
+    return *savedKeys_;
+}
+
 void GameMain::loadGame() {
-    for (const SavedKey& key : savedKeys(*this)) key.load(*this, so->get(key.name));
+    savedKeys_.reset();  // made again from the tables as they are now
+    for (const SavedKey& key : savedKeys().keys) key.load(*this, so->get(key.name));
     // Every game owns the three extra ingredients and all the cash-shop recipes.
     ingredientsUnlocked.fill(true);
     recipesOwned[0].fill(true);
@@ -163,7 +173,7 @@ void GameMain::loadGame() {
 
 Json GameMain::savedFields() const {
     Json fields = Json::object();
-    for (const SavedKey& key : savedKeys(*this)) fields[key.name] = key.save(*this);
+    for (const SavedKey& key : savedKeys().keys) fields[key.name] = key.save(*this);
     return fields;
 }
 

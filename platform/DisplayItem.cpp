@@ -17,14 +17,28 @@ struct NameHash {
 };
 }  // namespace
 
-// Each name's children with their states, in drawing order.
+// Each name's children with their states, in drawing order; and the children present
+// in the item's state, front to back, made when asked for after any change.
 struct DisplayItem::NameIndex {
     struct Entry {
         DisplayItem* item;
         int state;
     };
     std::unordered_map<std::string, std::vector<Entry>, NameHash, std::equal_to<>> byName;
+    std::vector<DisplayItem*> presentFromFront;
+    bool presentKnown = false;
 };
+
+const std::vector<DisplayItem*>& DisplayItem::presentFromFront() const {
+    if (!names_->presentKnown) {
+        names_->presentFromFront.clear();
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+            if (childIsActive(*it)) names_->presentFromFront.push_back(it->item.get());
+        }
+        names_->presentKnown = true;
+    }
+    return names_->presentFromFront;
+}
 
 DisplayItem::DisplayItem(std::string name) : name_(std::move(name)) {}
 
@@ -193,6 +207,7 @@ void DisplayItem::indexChildren() {
 
 void DisplayItem::indexChild(const Child& child, bool atBack) {
     if (!names_) return;
+    names_->presentKnown = false;
     auto& entries = names_->byName[child.item->name_];
     const NameIndex::Entry entry{child.item.get(), child.state};
     if (atBack) {
@@ -204,6 +219,7 @@ void DisplayItem::indexChild(const Child& child, bool atBack) {
 
 void DisplayItem::unindexChild(const DisplayItem* child) {
     if (!names_) return;
+    names_->presentKnown = false;
     const auto found = names_->byName.find(std::string_view(child->name_));
     if (found == names_->byName.end()) return;
     std::erase_if(found->second, [child](const NameIndex::Entry& e) { return e.item == child; });
@@ -289,6 +305,7 @@ void DisplayItem::setState(int number) {
     int clamped = std::clamp(number, 1, stateCount());
     if (clamped == state_) return;
     state_ = clamped;
+    if (names_) names_->presentKnown = false;
     markChanged();
     forgetReach(this);
 }

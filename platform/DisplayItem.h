@@ -92,6 +92,13 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     // item's children as they are.
     template <class Ask>
     DisplayItem* firstFromFront(Ask&& ask) const {
+        if (names_) {
+            // Most of a big item's children belong to states it is not in.
+            for (DisplayItem* child : presentFromFront()) {
+                if (DisplayItem* answer = ask(*child)) return answer;
+            }
+            return nullptr;
+        }
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
             if (!childIsActive(*it)) continue;
             if (DisplayItem* answer = ask(*it->item)) return answer;
@@ -214,6 +221,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void indexChildren();
     void indexChild(const Child& child, bool atBack);
     void unindexChild(const DisplayItem* child);
+    const std::vector<DisplayItem*>& presentFromFront() const;
     std::unique_ptr<NameIndex> names_;
 
     // What a touch reads of every item it passes over, side by side at the front:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST(DisplayItemCopy, StatesAddedLaterBelongToOneCopyOnly) {
 // An item with many children finds them by name through an index: after any run of
 // changes (children added at either end, removed, moved, renamed, the parent's state
 // changed, the parent copied) it finds what a search through its present children in
-// drawing order finds.
+// drawing order finds, and it visits its present children front to back.
 TEST(DisplayItemTest, FindsByNameAmongManyChildrenThroughAnyChanges) {
     const std::vector<std::string> names = {"a", "b", "btn01", "btn02", "x"};
     std::mt19937 draw(11);
@@ -82,6 +83,14 @@ TEST(DisplayItemTest, FindsByNameAmongManyChildrenThroughAnyChanges) {
             ASSERT_EQ(parent->find(name), expected(*parent, name))
                 << "step " << step << " " << name;
         }
+        std::vector<DisplayItem*> fromFront;
+        parent->firstFromFront([&](DisplayItem& child) -> DisplayItem* {
+            fromFront.push_back(&child);
+            return nullptr;
+        });
+        std::vector<DisplayItem*> present = parent->activeChildren();
+        std::reverse(present.begin(), present.end());
+        ASSERT_EQ(fromFront, present) << "step " << step;
     }
     ASSERT_GT(children.size(), 48u);  // the index was in use
     const ItemPtr copy = parent->clone();
