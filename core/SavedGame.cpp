@@ -178,12 +178,13 @@ Json GameMain::savedFields() const {
 }
 
 void GameMain::saveGame() {
-    const Json fields = savedFields();
-    for (const auto& [name, value] : fields.items()) so->set(name, value);
+    Json fields = savedFields();
+    for (auto& [name, value] : fields.items()) so->set(name, std::move(value));
     // A failed commit leaves the last saved game in place; the next save tries again.
     if (so->commit()) services_.app.keepSaves();
     updateSaveNotice();
-    saved.emit(fields);
+    // The fields went into the store: a watcher is handed them afresh.
+    if (!saved.empty()) saved.emit(savedFields());
 }
 
 void GameMain::resetGame() {

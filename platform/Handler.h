@@ -97,17 +97,8 @@ class Signal {
     }
 
     void detach(const Handler<Args...>& handler) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const auto& e) { return e->handler == handler; });
-        if (it == entries_.end()) return;
-        (*it)->attached = false;
-        // Handlers come and go on the same items all day: an entry that no emit is
-        // running from is kept, emptied, for the next one.
-        if (it->use_count() == 1) {
-            (*it)->handler.letGo();
-            spare_ = std::move(*it);
-        }
-        entries_.erase(it);
+        // Boards detach every kind of handler from every item, most of them never there.
+        if (!entries_.empty()) detachAttached(handler);
     }
 
     bool contains(const Handler<Args...>& handler) const {
@@ -141,6 +132,21 @@ class Signal {
         Handler<Args...> handler;
         bool attached;
     };
+
+    void detachAttached(const Handler<Args...>& handler) {
+        auto it = std::find_if(entries_.begin(), entries_.end(),
+                               [&](const auto& e) { return e->handler == handler; });
+        if (it == entries_.end()) return;
+        (*it)->attached = false;
+        // Handlers come and go on the same items all day: an entry that no emit is
+        // running from is kept, emptied, for the next one.
+        if (it->use_count() == 1) {
+            (*it)->handler.letGo();
+            spare_ = std::move(*it);
+        }
+        entries_.erase(it);
+    }
+
     std::vector<std::shared_ptr<Entry>> entries_;
     std::shared_ptr<Entry> spare_;
 };
