@@ -60,6 +60,9 @@ struct Services {
     std::filesystem::path assetFolder;
     std::filesystem::path saveFolder;
     std::uint64_t seed = 1;
+    // The saved game is read from saveFolder but its saves are kept in memory (a
+    // simulator's long runs, which need no files afterwards).
+    bool savesInMemory = false;
 };
 
 // The one object that owns the whole game: its state, its tables, its sounds, its

@@ -70,7 +70,10 @@ void GameMain::setUpComponents() {
         tweener, [this](const Sound& sound) { playSound(sound); });
     particles =
         std::make_unique<effects::GlobalFunctions_Particles>(layout_, clock, tweener, random);
-    so = std::make_unique<platform::KeyValueStore>(services_.saveFolder, settings::kStoreName);
+    so = std::make_unique<platform::KeyValueStore>(services_.saveFolder, settings::kStoreName,
+                                                   services_.savesInMemory
+                                                       ? platform::KeyValueStore::Commits::InMemory
+                                                       : platform::KeyValueStore::Commits::ToFiles);
     app.keptSavesChanged.attach(platform::Handler<>(this, &GameMain::updateSaveNotice));
     ingredientsCost = buildIngredientsCost();
     startCash = kStartCash;

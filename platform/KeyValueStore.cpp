@@ -14,14 +14,17 @@ using store_files::FolderLock;
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string name)
+KeyValueStore::KeyValueStore(std::filesystem::path folder, std::string name, Commits commits)
     : folder_(std::move(folder)),
       file_(folder_ / (name + ".json")),
-      backup_(folder_ / (name + ".json.bak")) {
-    // A folder that cannot be made yet shows as an empty store; commits make it.
-    std::error_code ignored;
-    fs::create_directories(folder_, ignored);
-    takeLock();
+      backup_(folder_ / (name + ".json.bak")),
+      commits_(commits) {
+    if (commits_ == Commits::ToFiles) {
+        // A folder that cannot be made yet shows as an empty store; commits make it.
+        std::error_code ignored;
+        fs::create_directories(folder_, ignored);
+        takeLock();
+    }
     if (auto values = readFile(file_)) {
         values_ = std::move(*values);
     } else if (auto older = readFile(backup_)) {
@@ -41,6 +44,12 @@ void KeyValueStore::set(const std::string& key, Value value) {
 
 bool KeyValueStore::commit() {
     if (readOnly()) return false;
+    if (commits_ == Commits::InMemory) {
+        std::optional<std::string> bytes = storeText();
+        problem_ = bytes ? Problem::None : Problem::CommitFailed;
+        if (bytes) committedText_ = std::move(*bytes);
+        return bytes.has_value();
+    }
     std::error_code ignored;
     fs::create_directories(folder_, ignored);
     const bool committed = takeLock() && writeAndRename();
@@ -106,7 +115,7 @@ std::optional<KeyValueStore::Value> KeyValueStore::readFile(const std::filesyste
         case FileRead::Outcome::NotAStore:
             break;
     }
-    if (!setAside(path)) brokenInPlace_.push_back(path);
+    if (commits_ == Commits::ToFiles && !setAside(path)) brokenInPlace_.push_back(path);
     return std::nullopt;
 }
 

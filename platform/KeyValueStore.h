@@ -34,9 +34,15 @@ namespace platform {
 // Keys that were read but never set are written back as they were, unless they would
 // make the file larger than a store may be (their numbers and texts can grow when
 // written again): then they are left out, so that the next start can read the file.
+//
+// A store may instead commit in memory: it reads its folder as above, but never takes
+// the lock, moves nothing aside and writes nothing; each commit makes the text a file
+// would hold and keeps it (for a simulator playing thousands of days, to which the
+// files are of no use afterwards).
 class KeyValueStore {
   public:
     using Value = nlohmann::json;
+    enum class Commits { ToFiles, InMemory };
 
     // Why the store is not saving, when it is not.
     enum class Problem {
@@ -50,7 +56,8 @@ class KeyValueStore {
         Unreadable,
     };
 
-    KeyValueStore(std::filesystem::path folder, std::string name);
+    KeyValueStore(std::filesystem::path folder, std::string name,
+                  Commits commits = Commits::ToFiles);
 
     // The stored value under key, or nullptr.
     const Value* get(std::string_view key) const;
@@ -62,6 +69,8 @@ class KeyValueStore {
     const std::filesystem::path& backupFile() const { return backup_; }
     // Broken files moved aside, if any.
     const std::vector<std::filesystem::path>& movedAside() const { return movedAside_; }
+    // What the last commit in memory made; empty before one, and for a store of files.
+    const std::string& committedText() const { return committedText_; }
 
   private:
     bool readOnly() const {
@@ -83,6 +92,8 @@ class KeyValueStore {
     void removeLeftTemporaries();
 
     std::filesystem::path folder_, file_, backup_;
+    Commits commits_;
+    std::string committedText_;
     Value values_ = Value::object();
     // The keys set since the store was opened.
     std::set<std::string, std::less<>> setKeys_;

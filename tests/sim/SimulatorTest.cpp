@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,34 @@ TEST(Simulator, ARecordedDayReplaysToTheSameStoreAndSounds) {
     }
     ASSERT_GT(game.sounds().size(), 20u);
     expectReplayedAlike(file, game);
+}
+
+// The bot's careers keep their saves in memory: a day played so ends with the text a
+// day played with files writes, while the starting store's folder stays as it was.
+TEST(Simulator, ADayWithSavesInMemoryEndsAsADayWithFilesAndLeavesTheFolderAlone) {
+    TempFolder onFiles, inMemory;
+    sim::prepareStore(onFiles.path(), 3);
+    sim::prepareStore(inMemory.path(), 3);
+    const auto before = fs::last_write_time(inMemory.path() / (kStore + ".json"));
+    const auto startingStore = platform::copyStoreFiles(inMemory.path(), kStore);
+    sim::HeadlessGame files(11, onFiles.path()), memory(11, inMemory.path(), true);
+    for (sim::HeadlessGame* game : {&files, &memory}) {
+        game->create();
+        sim::DayDriver driver(*game);
+        sim::DayBot bot(*game, driver);
+        driver.playDay();
+        ASSERT_TRUE(bot.playDay().ended);
+        bot.backToDayMenu();
+    }
+    EXPECT_EQ(memory.sounds(), files.sounds());
+    std::ifstream written(onFiles.path() / (kStore + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_EQ(memory.game().so->committedText(), text);
+    EXPECT_EQ(platform::copyStoreFiles(inMemory.path(), kStore), startingStore);
+    EXPECT_EQ(fs::last_write_time(inMemory.path() / (kStore + ".json")), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(inMemory.path()), {}),
+              static_cast<std::ptrdiff_t>(startingStore.size()))
+        << "no other files";
 }
 
 TEST(Simulator, TheMonkeysSessionReplaysToTheSameStoreAndSounds) {

@@ -2,16 +2,16 @@
 
 namespace sim {
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, std::filesystem::path saveFolder)
-    : saveFolder_(std::move(saveFolder)), seed_(seed) {}
+HeadlessGame::HeadlessGame(std::uint64_t seed, std::filesystem::path saveFolder, bool savesInMemory)
+    : saveFolder_(std::move(saveFolder)), savesInMemory_(savesInMemory), seed_(seed) {}
 
 HeadlessGame::~HeadlessGame() = default;
 
 core::GameMain& HeadlessGame::create() {
     input_.reset();
     game_.reset();  // the store's folder lock goes with the old game
-    game_ = std::make_unique<core::GameMain>(
-        core::Services{clock, tweener, audio_, app, CRUST_RUSH_ASSET_DIR, saveFolder_, seed_});
+    game_ = std::make_unique<core::GameMain>(core::Services{
+        clock, tweener, audio_, app, CRUST_RUSH_ASSET_DIR, saveFolder_, seed_, savesInMemory_});
     input_ = std::make_unique<platform::SessionInput>(clock, tweener, game_->root(), app);
     return *game_;
 }

@@ -18,7 +18,9 @@ namespace sim {
 // of the session input, so that whatever is played here can be recorded and replayed.
 class HeadlessGame {
   public:
-    HeadlessGame(std::uint64_t seed, std::filesystem::path saveFolder);
+    // The game reads its saved game from the folder; with savesInMemory it keeps its
+    // saves in memory (GameMain::so's committedText) and leaves the folder as it is.
+    HeadlessGame(std::uint64_t seed, std::filesystem::path saveFolder, bool savesInMemory = false);
     virtual ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -57,6 +59,7 @@ class HeadlessGame {
     void centreOf(const platform::DisplayItem& item, double& x, double& y);
 
     std::filesystem::path saveFolder_;
+    bool savesInMemory_;
     platform::HeadlessAudio audio_{clock};
     std::uint64_t seed_;
     std::unique_ptr<core::GameMain> game_;

@@ -126,8 +126,9 @@ Options parseOptions(const std::vector<std::string>& args) {
 int runBot(const Options& options, std::ostream& out) {
     std::filesystem::create_directories(options.out);
     BalanceReport report(options.out);
-    // The games' save folders in memory; only what the run reports goes into the
-    // output folder.
+    // The games' starting stores in memory, where their saves stay too: a save to
+    // files costs a tenth of a day's play or more in system calls. Only what the run
+    // reports goes into the output folder.
     const platform::TempFolder scratch(platform::memoryTempParent());
     Progress progress(options.progress);
     const auto start = Clock::now();
@@ -137,7 +138,8 @@ int runBot(const Options& options, std::ostream& out) {
         const std::filesystem::path store = scratch.path() / ("store-" + std::to_string(career));
         std::filesystem::remove_all(store);
         prepareStore(store, options.level);
-        HeadlessGame game(options.seed + static_cast<std::uint64_t>(career), store);
+        HeadlessGame game(options.seed + static_cast<std::uint64_t>(career), store,
+                          /*savesInMemory=*/true);
         DayDriver driver(game);
         DayBot bot(game, driver);
         CareerBot player(game, driver, bot);
