@@ -1,6 +1,7 @@
 #include "tools/sim/DayBot.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "board/Match_3.h"
@@ -115,7 +116,8 @@ DayBot::Tally DayBot::playDay(const StepCheck& check) {
                 tally.powerItems += !step.move.isSwap();
                 break;
             case Action::Wait:
-                waited += kWaitMs;
+                waited += step.waited;
+                steps += static_cast<int>(step.waited / kWaitMs) - 1;  // the steps passed over
                 break;
         }
         if (check) check(step);
@@ -163,8 +165,15 @@ DayBot::Step DayBot::nextStep() {
     // Only the clock: the tweens' in-between values are what a frame would show,
     // and nothing looks at them until the next touch (their end values are set as
     // they end). Sampling them at every step cost a fifth of a day's play.
-    harness_.input().advance(kWaitMs);
-    return {};
+    // Four steps in five have nothing due within them: the game they would look at
+    // is this one, so the wait runs on to the step that the next event falls in.
+    platform::Millis wait = kWaitMs;
+    if (const std::optional<platform::Millis> due = harness_.clock.nextDue()) {
+        const platform::Millis ahead = *due - harness_.clock.now();
+        if (ahead > kWaitMs) wait = (ahead + kWaitMs - 1) / kWaitMs * kWaitMs;
+    }
+    harness_.input().advance(wait);
+    return {.waited = wait};
 }
 
 bool DayBot::customerAboutToLeave() const {

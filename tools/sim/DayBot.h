@@ -17,7 +17,10 @@ namespace sim {
 // the board, else makes a move whenever the board takes touches, and otherwise lets
 // the clock run on in small steps. Its swap is the one whose runs fill most of the
 // oldest order's needs (then of all the orders'), else the first move the board
-// found. It plays at whatever level the day was set up for.
+// found. It plays at whatever level the day was set up for. It looks at the game
+// every kWaitMs of virtual time, except where the clock has nothing due: there it
+// waits on to the step in which the next event falls, as every look in between would
+// see the same game and wait.
 class DayBot {
   public:
     static constexpr platform::Millis kWaitMs = 50;
@@ -26,11 +29,12 @@ class DayBot {
     // A customer at this mood or below gets a treat, while the stock lasts.
     static constexpr int kTreatMood = 1;
     // One step of play: what the bot did, the move it made (a swap, or a power item set
-    // off) or the slot it served.
+    // off) or the slot it served, or how long it let the clock run.
     struct Step {
         Action action = Action::Wait;
         board::Move move{};
         int slot = -1;
+        platform::Millis waited = 0;
     };
     using StepCheck = std::function<void(const Step&)>;
 
