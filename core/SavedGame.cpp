@@ -159,7 +159,8 @@ struct SavedKeys {
 };
 
 const SavedKeys& GameMain::savedKeys() const {
-    if (!savedKeys_) savedKeys_ = std::make_shared<const SavedKeys>(makeSavedKeys(*this));
+    if (!savedKeys_)
+        savedKeys_ = std::make_shared<const SavedKeys>(SavedKeys{makeSavedKeys(*this)});
     return *savedKeys_;
 }
 
