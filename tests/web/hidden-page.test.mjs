@@ -2,16 +2,14 @@
 // the day's clock runs before, and stands still behind the pause window after.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, openPhone, serve, settle, startFirstDay, waitShown} from './phone.mjs';
+import {capture, openPhone, settle, startFirstDay, waitShown, withSite} from './phone.mjs';
 
 const dayClock = {x: 200, y: 5, w: 130, h: 45};
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const clockShown = (page) => capture(page, ...Object.values(dayClock));
 
 test('a hidden page pauses the day', {timeout: 90000}, async () => {
-  const server = await serve(process.env.CRUST_RUSH_SITE);
-  const browser = await launch();
-  try {
+  await withSite(async (browser, server) => {
     const page = await openPhone(browser, server.url);
     await waitShown(page, 'mainMenu');
     await startFirstDay(page);
@@ -35,8 +33,5 @@ test('a hidden page pauses the day', {timeout: 90000}, async () => {
     // the pause sets in, so a single later look could tell nothing.)
     const {settled} = await settle(page, ...Object.values(dayClock), {intervalMs: 1500});
     assert.ok(settled, 'the clock has stopped');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

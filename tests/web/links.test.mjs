@@ -4,7 +4,7 @@
 // on every phone); from a click, at once.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, onScreen, openPhone, serve, waitShown} from './phone.mjs';
+import {onScreen, openPhone, waitShown, withSite} from './phone.mjs';
 
 const socialButton = onScreen(438, 732);  // the heart beside EXIT
 
@@ -16,9 +16,7 @@ const presses = [
 
 for (const {how, during, press} of presses) {
   test(`${how} on the social button opens its page`, {timeout: 60000}, async () => {
-    const server = await serve(process.env.CRUST_RUSH_SITE);
-    const browser = await launch();
-    try {
+    await withSite(async (browser, server) => {
       // Headless Chromium blocks no pop-ups and ends itself when a page opens one in
       // the middle of an emulated touch, so the page's window.open only notes when it
       // was called, and whether the browser counted that as the player's doing.
@@ -39,9 +37,6 @@ for (const {how, during, press} of presses) {
       assert.match(opened[0].address, /^https:\/\//);
       assert.equal(opened[0].during, during);
       assert.ok(opened[0].byPlayer, 'the browser counts it as the player\'s doing');
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 }

@@ -4,7 +4,7 @@
 // download is held back until the page's pictures have been captured.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {capture, launch, onScreen, openPhone, phone, serve, waitShown} from './phone.mjs';
+import {capture, onScreen, openPhone, phone, waitShown, withSite} from './phone.mjs';
 import {looksAlike} from './pixels.mjs';
 
 // The stage below where the menus' banner comes later, and the pizza as it starts to
@@ -54,9 +54,7 @@ async function firstFrameIn(page, x, y, w, h) {
 
 test('the page shows the opening until the game\'s first frame replaces it', {timeout: 90000},
   async () => {
-    const server = await serve(process.env.CRUST_RUSH_SITE);
-    const browser = await launch();
-    try {
+    await withSite(async (browser, server) => {
       const page = await openPhone(browser, 'about:blank');
       await page.evaluateOnNewDocument(keepFirstFrame);
       let releaseGame;
@@ -80,8 +78,5 @@ test('the page shows the opening until the game\'s first frame replaces it', {ti
       }
       assert.equal(await page.evaluate(() => document.getElementById('opening')), null,
         'the page\'s pictures are gone');
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });

@@ -30,6 +30,19 @@ export async function serve(folder) {
   return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
+// Serves the built page and opens a browser for `use(browser, server)`, closing both
+// after it, whatever it does.
+export async function withSite(use) {
+  const server = await serve(process.env.CRUST_RUSH_SITE);
+  const browser = await launch();
+  try {
+    return await use(browser, server);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
 export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const userAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 ' +
   '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';

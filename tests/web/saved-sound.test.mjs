@@ -4,7 +4,7 @@
 // the page's offline copy.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {captureSettled, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {captureSettled, openPhone, tap, waitShown, withSite} from './phone.mjs';
 import {looksAlike} from './pixels.mjs';
 
 const site = process.env.CRUST_RUSH_SITE;
@@ -14,9 +14,7 @@ const closeButton = [436, 118];
 
 test('sound turned off stays off after a reload', {timeout: 120000}, async () => {
   assert.ok(site, 'CRUST_RUSH_SITE names the built page');
-  const server = await serve(site);
-  const browser = await launch();
-  try {
+  await withSite(async (browser, server) => {
     const page = await openPhone(browser, server.url);
     await waitShown(page, 'mainMenu');
     await tap(page, ...optionsButton);
@@ -39,8 +37,5 @@ test('sound turned off stays off after a reload', {timeout: 120000}, async () =>
     await tap(page, ...optionsButton);
     const offline = await captureSettled(page, ...Object.values(soundSwitch));
     assert.ok(looksAlike(offline, soundOff), 'offline, sound is still off');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

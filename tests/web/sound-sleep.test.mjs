@@ -2,15 +2,13 @@
 // thread: a touch that plays nothing leaves it asleep, and a button's sound wakes it.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {launch, openPhone, serve, tap, waitShown} from './phone.mjs';
+import {openPhone, tap, waitShown, withSite} from './phone.mjs';
 
 const optionsButton = [240, 436];
 const audioState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);
 
 test('a touch in a silence leaves the sound asleep', {timeout: 60000}, async () => {
-  const server = await serve(process.env.CRUST_RUSH_SITE);
-  const browser = await launch();
-  try {
+  await withSite(async (browser, server) => {
     const page = await openPhone(browser, server.url);
     await waitShown(page, 'mainMenu');
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'suspended',
@@ -21,8 +19,5 @@ test('a touch in a silence leaves the sound asleep', {timeout: 60000}, async () 
     assert.equal(await audioState(page), 'suspended', 'asleep after a touch that plays nothing');
     await tap(page, ...optionsButton, 300);
     assert.equal(await audioState(page), 'running', 'woken by a button\'s sound');
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });
