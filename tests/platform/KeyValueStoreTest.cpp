@@ -1,33 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "platform/KeyValueStore.h"
 #include "platform/TempFolder.h"
+#include "tests/support/SavedGameFiles.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path) << bytes;
-}
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing_support::readBytes;
+using testing_support::writeBytes;
 
 // A store committing in memory reads its folder as a store of files does (a broken
 // file gives way to the backup) but leaves every file as it is, the broken one too.
 TEST(KeyValueStoreInMemory, ReadsTheFolderAndKeepsEveryCommitToItself) {
     TempFolder folder;
-    write(folder.path() / "s.json", "{\"coins\": 4");
-    write(folder.path() / "s.json.bak", "{\"coins\": 3, \"kept\": true}");
+    writeBytes(folder.path() / "s.json", "{\"coins\": 4");
+    writeBytes(folder.path() / "s.json.bak", "{\"coins\": 3, \"kept\": true}");
     KeyValueStore store(folder.path(), "s", KeyValueStore::Commits::InMemory);
     ASSERT_NE(store.get("coins"), nullptr);
     EXPECT_EQ(*store.get("coins"), 3);
@@ -39,8 +33,8 @@ TEST(KeyValueStoreInMemory, ReadsTheFolderAndKeepsEveryCommitToItself) {
     EXPECT_EQ(KeyValueStore::Value::parse(store.committedText()),
               KeyValueStore::Value::parse("{\"coins\": 9, \"kept\": true}"));
     EXPECT_TRUE(store.movedAside().empty());
-    EXPECT_EQ(read(folder.path() / "s.json"), "{\"coins\": 4");
-    EXPECT_EQ(read(folder.path() / "s.json.bak"), "{\"coins\": 3, \"kept\": true}");
+    EXPECT_EQ(readBytes(folder.path() / "s.json"), "{\"coins\": 4");
+    EXPECT_EQ(readBytes(folder.path() / "s.json.bak"), "{\"coins\": 3, \"kept\": true}");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2);
 
     // A value too large for a store file is refused, as a commit to files refuses it.

@@ -12,6 +12,7 @@
 #include "platform/SessionFile.h"
 #include "platform/SessionLog.h"
 #include "platform/TempFolder.h"
+#include "tests/support/SavedGameFiles.h"
 #include "tools/sim/BalanceReport.h"
 #include "tools/sim/DayBot.h"
 #include "tools/sim/DayDriver.h"
@@ -194,9 +195,8 @@ TEST(Simulator, ADayWithSavesInMemoryEndsAsADayWithFilesAndLeavesTheFolderAlone)
         bot.backToDayMenu();
     }
     EXPECT_EQ(memory.sounds(), files.sounds());
-    std::ifstream written(onFiles.path() / (kStore + ".json"));
-    const std::string text((std::istreambuf_iterator<char>(written)), {});
-    EXPECT_EQ(memory.game().so->committedText(), text);
+    EXPECT_EQ(memory.game().so->committedText(),
+              testing_support::readBytes(onFiles.path() / (kStore + ".json")));
     EXPECT_EQ(platform::copyStoreFiles(inMemory.path(), kStore), startingStore);
     EXPECT_EQ(fs::last_write_time(inMemory.path() / (kStore + ".json")), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(inMemory.path()), {}),

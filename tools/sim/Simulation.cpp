@@ -126,8 +126,8 @@ Options parseOptions(const std::vector<std::string>& args) {
 int runBot(const Options& options, std::ostream& out) {
     std::filesystem::create_directories(options.out);
     BalanceReport report(options.out);
-    // The games' starting stores in memory, where their saves stay too: a save to
-    // files costs a tenth of a day's play or more in system calls. Only what the run
+    // The games' starting stores in memory, where their saves stay too: saves to
+    // files cost the bot a third of its time or more in system calls. Only what the run
     // reports goes into the output folder.
     const platform::TempFolder scratch(platform::memoryTempParent());
     Progress progress(options.progress);
