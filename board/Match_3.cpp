@@ -62,6 +62,7 @@ void Match_3::getPos(const Placeholders& itemsPos) {
 
 void Match_3::addChildren(DisplayItem& root, const KindGrid& kinds) {
     for (int column = 0; column < kColumns; ++column) {
+        for (ItemPtr& item : swappableItems[column]) spare(std::move(item));
         swappableItems[column].clear();
         for (int row = 0; row < kRows; ++row) {
             removalGrid[column][row] = 0;
@@ -76,9 +77,25 @@ void Match_3::addChildren(DisplayItem& root, const KindGrid& kinds) {
 }
 
 ItemPtr Match_3::newItem(DisplayItem& root) {
-    ItemPtr item = layout_.instantiate(kItemSymbol);
+    ItemPtr item;
+    if (spareItems_.empty()) {
+        item = layout_.instantiate(kItemSymbol);
+    } else {
+        item = std::move(spareItems_.back());
+        spareItems_.pop_back();
+    }
     root.addChildAtBack(item);
     return item;
+}
+
+void Match_3::spare(ItemPtr item) {
+    // An item still shown, animated, listened to or held by an effect is not the
+    // board's to reuse: whatever has it would see it turn up in another cell.
+    if (!item || item->parent() || item.use_count() != 1 || tweener_.isTweening(*item)) return;
+    for (TouchKind kind : {TouchKind::Down, TouchKind::Over}) {
+        if (!item->touches(kind).empty()) return;
+    }
+    spareItems_.push_back(std::move(item));
 }
 
 // ---------------------------------------------------------------- input
@@ -274,6 +291,7 @@ void Match_3::removeThenAddChildren(DisplayItem& root, const RemovalList& cells,
         removalGrid[cell.column][cell.row] = 0;
         ItemPtr item = newItem(root);
         auto& column = swappableItems[cell.column];
+        spare(std::move(column[cell.row]));
         column.erase(column.begin() + cell.row);
         column.push_back(item);
         item->get(kSelectionMark).setVisible(false);

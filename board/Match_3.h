@@ -146,7 +146,11 @@ class Match_3 {
     std::optional<Cell> cellOf(const platform::DisplayItem& item) const;
     void showMark(Cell cell, bool shown);
     void restartHelpTimer();
+    // An item for a cell, at the back of root's display: one the board laid out before
+    // if there is one to spare, else a new one made from the art symbol.
     platform::ItemPtr newItem(platform::DisplayItem& root);
+    // Keeps an item that has left the board for newItem, if nothing else holds it.
+    void spare(platform::ItemPtr item);
     const platform::TouchHandler& touchHandler() const { return touchHandler_; }
     const platform::TouchHandler& specialTouchHandler() const { return specialTouchHandler_; }
 
@@ -160,6 +164,9 @@ class Match_3 {
     platform::Random& random_;
     const screens::Layout& layout_;
     bool positionsRead_ = false;
+    // Making an item from its art symbol costs many times more than laying out again
+    // one that left the board: a day lays out hundreds.
+    std::vector<platform::ItemPtr> spareItems_;
 };
 
 }  // namespace board

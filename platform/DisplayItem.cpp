@@ -111,6 +111,7 @@ void DisplayItem::detachFromParent() {
 void DisplayItem::addChild(ItemPtr child, int state) {
     assert(child && child.get() != this);
     ItemPtr keep = child;  // survives being detached from an old parent
+    if (!keep->parent_) ++keep->arrivals_;
     keep->detachFromParent();
     keep->parent_ = this;
     children_.push_back({keep, std::max(0, state)});
@@ -122,6 +123,7 @@ void DisplayItem::addChild(ItemPtr child, int state) {
 
 void DisplayItem::addChildAtBack(ItemPtr child) {
     assert(child && child.get() != this);
+    if (!child->parent_) ++child->arrivals_;
     child->detachFromParent();
     child->parent_ = this;
     children_.insert(children_.begin(), {std::move(child), 0});

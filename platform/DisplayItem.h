@@ -72,6 +72,9 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     void addChildAtBack(ItemPtr child);
     void removeChild(DisplayItem& child);  // does nothing when it is not a child
     void removeFromParent();
+    // How many times the item was added to a parent while it had none. An item taken
+    // out of the tree and put back is, to a finger resting on it, a new item.
+    std::uint32_t arrivals() const { return arrivals_; }
     void bringToFront();  // to the top of its parent's drawing order
     void sendToBack();    // to the very back of its parent's drawing order
     bool hasChildren() const { return !children_.empty(); }  // present now or not
@@ -252,6 +255,7 @@ class DisplayItem : public std::enable_shared_from_this<DisplayItem> {
     // How many tweens animate the item, kept by the tweener: an item with none is
     // passed over without a look through all the tweens there are.
     mutable int tweens_ = 0;
+    std::uint32_t arrivals_ = 0;
 
     bool changed_ = true;  // meaningful on a root only
     mutable bool reachKnown_ = false;

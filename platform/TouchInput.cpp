@@ -76,6 +76,11 @@ std::vector<ItemPtr> TouchInput::chainOf(DisplayItem* target) const {
     return chain;
 }
 
+void TouchInput::remember(const std::vector<ItemPtr>& chain) {
+    over_.clear();
+    for (const ItemPtr& item : chain) over_.push_back({item, item->arrivals()});
+}
+
 void TouchInput::deliver(TouchKind kind, const std::vector<ItemPtr>& chain, std::size_t count,
                          double x, double y) {
     if (chain.empty()) return;
@@ -92,7 +97,7 @@ void TouchInput::press(double stageX, double stageY) {
     DisplayItem* target = itemAt(stageX, stageY);
     if (!target) return;
     auto chain = chainOf(target);
-    over_.assign(chain.begin(), chain.end());
+    remember(chain);
     // The finger comes over the item as it lands, then presses it.
     deliver(TouchKind::Over, chain, chain.size(), stageX, stageY);
     deliver(TouchKind::Down, chain, chain.size(), stageX, stageY);
@@ -101,18 +106,17 @@ void TouchInput::press(double stageX, double stageY) {
 void TouchInput::move(double stageX, double stageY) {
     if (!pressed_) return;
     DisplayItem* target = itemAt(stageX, stageY);
-    DisplayItem* previous = over_.empty() ? nullptr : over_.front().lock().get();
-    if (target == previous) return;
+    DisplayItem* previous = over_.empty() ? nullptr : over_.front().item.lock().get();
+    if (target == previous && (!target || target->arrivals() == over_.front().arrivals)) return;
     std::vector<ItemPtr> chain = target ? chainOf(target) : std::vector<ItemPtr>{};
     // Only the items newly entered: those up to the first one the finger was already over.
     std::size_t entered = 0;
-    while (entered < chain.size() &&
-           std::none_of(over_.begin(), over_.end(), [&](const std::weak_ptr<DisplayItem>& w) {
-               return w.lock() == chain[entered];
+    while (entered < chain.size() && std::none_of(over_.begin(), over_.end(), [&](const Over& o) {
+               return o.is(chain[entered]);
            })) {
         ++entered;
     }
-    over_.assign(chain.begin(), chain.end());
+    remember(chain);
     deliver(TouchKind::Over, chain, entered, stageX, stageY);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/DisplayItem.h"
@@ -25,13 +27,24 @@ class TouchInput {
     DisplayItem* itemAt(double stageX, double stageY) const;
 
   private:
+    // An item the finger is over, as it was then: one that has left the tree and come
+    // back since (the board lays out its items again) is another item to the finger.
+    struct Over {
+        std::weak_ptr<DisplayItem> item;
+        std::uint32_t arrivals = 0;
+        bool is(const ItemPtr& other) const {
+            return item.lock() == other && other->arrivals() == arrivals;
+        }
+    };
+
     std::vector<ItemPtr> chainOf(DisplayItem* target) const;
+    void remember(const std::vector<ItemPtr>& chain);
     void deliver(TouchKind kind, const std::vector<ItemPtr>& chain, std::size_t count, double x,
                  double y);
 
     DisplayItem& root_;
     bool pressed_ = false;
-    std::vector<std::weak_ptr<DisplayItem>> over_;  // the items the finger is over, target first
+    std::vector<Over> over_;  // the items the finger is over, target first
 };
 
 }  // namespace platform

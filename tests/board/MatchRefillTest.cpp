@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -162,6 +164,38 @@ TEST(Refill, ItemsThatStayFallFromWhereTheyStoodAlongTheBounce) {
     board.advance(1);
     EXPECT_DOUBLE_EQ(above.y(), pos[2][1].y);
     EXPECT_TRUE(board.takesTouches({4, 4}));
+}
+
+// The board lays out again the items that left it, unless something else still holds
+// one (an effect, say), which would then see it turn up in another cell.
+TEST(Refill, ItemsThatLeftTheBoardComeBackAsNewOnesUnlessHeldElsewhere) {
+    Harness harness;
+    BoardController board(harness);
+    board.begin(firstBoard());
+    board.nextKinds = {M, O, B};  // runs with nothing round the top of columns 0 to 2
+    // The swap lines up three tomatoes in row 0.
+    const platform::ItemPtr held = board.itemAt({0, 0}).shared();
+    platform::DisplayItem* const free = &board.itemAt({1, 0});
+    board.tap({2, 1});
+    board.tap({2, 0});
+    board.advance(BoardController::kGlideMs);
+    ASSERT_EQ(board.removals.size(), 1u);
+
+    std::vector<platform::DisplayItem*> top;  // the new items
+    for (int column = 0; column < 3; ++column) top.push_back(&board.itemAt({column, 5}));
+    EXPECT_EQ(held->parent(), nullptr);
+    EXPECT_EQ(std::find(top.begin(), top.end(), held.get()), top.end());
+    const auto back = std::find(top.begin(), top.end(), free);
+    ASSERT_NE(back, top.end());
+    const int column = static_cast<int>(back - top.begin());
+    EXPECT_EQ(free->state(), (std::array{M, O, B})[column]);
+    EXPECT_FALSE(board.markShown({column, 5}));
+    EXPECT_DOUBLE_EQ(free->scaleX(), board.board().scale);
+    board.advance(BoardController::kFallMs);
+    ASSERT_EQ(board.removals.size(), 1u);
+    EXPECT_DOUBLE_EQ(free->x(), board.board().pos[column][5].x);
+    EXPECT_DOUBLE_EQ(free->y(), board.board().pos[column][5].y);
+    EXPECT_TRUE(board.takesTouches({column, 5}));
 }
 
 TEST(Cascade, RunsOfTheNewItemsAfterASwapAreReportedAndCounted) {

@@ -91,4 +91,26 @@ TEST_F(CardOnStage, APartShownOrInItsStateCountsAndOneHiddenOrOutOfStateDoesNot)
     EXPECT_EQ(input.itemAt(110, 170), backdrop.get());
 }
 
+// A finger held on the card comes over it once; if the card leaves the stage and
+// comes back under the finger, it is a new card to the finger, as a board's item
+// laid out again in the cell the finger rests on is.
+TEST_F(CardOnStage, AFingerComesOverACardAgainOnlyAfterTheCardLeftAndCameBack) {
+    int overs = 0;
+    card->attach(platform::TouchKind::Over,
+                 platform::TouchHandler(this, [&](const platform::TouchEvent&) { ++overs; }));
+    input.press(110, 110);
+    ASSERT_EQ(overs, 1);
+    input.move(120, 120);
+    card->setX(90);  // moved while the finger rests on it: still the same card
+    input.move(121, 121);
+    EXPECT_EQ(overs, 1);
+
+    card->removeFromParent();
+    root->addChild(card);
+    input.move(122, 122);
+    EXPECT_EQ(overs, 2);
+    input.move(123, 123);
+    EXPECT_EQ(overs, 2);
+}
+
 }  // namespace
