@@ -100,21 +100,36 @@ void CareerBot::buyCoinRecipes() {
 }
 
 void CareerBot::buyInSection(const std::string& caption, int perPage, int index) {
-    game_.touch("btn02");  // SHOP
-    waitForScreen();
-    for (const auto& button : game_.game().btns.items) {
-        if (button->get("caption").text() == caption) {
-            game_.touch(button->name());
-            break;
+    if (section_ != caption) {
+        if (section_.empty()) {
+            game_.touch("btn02");  // SHOP
+        } else {
+            game_.touch("backBtn");  // to the sections
         }
+        waitForScreen();
+        for (const auto& button : game_.game().btns.items) {
+            if (button->get("caption").text() == caption) {
+                game_.touch(button->name());
+                break;
+            }
+        }
+        waitForScreen();
+        section_ = caption;
+        page_ = 1;
     }
-    waitForScreen();
-    for (int page = 1; page <= index / perPage; ++page) game_.touch("nextBtn");
+    for (const int page = index / perPage + 1; page_ != page; page_ += page_ < page ? 1 : -1) {
+        game_.touch(page_ < page ? "nextBtn" : "prevBtn");
+    }
     game_.touch(itemButton(index % perPage));
+}
+
+void CareerBot::leaveShop() {
+    if (section_.empty()) return;
     game_.touch("backBtn");  // to the sections
     waitForScreen();
     game_.touch("backBtn");  // to the day menu
     waitForScreen();
+    section_.clear();
 }
 
 void CareerBot::buyInShop() {
@@ -161,6 +176,7 @@ void CareerBot::buyInShop() {
         buyInSection("BOOSTS", perPage(ShopSection::Boosts), best);
         budget -= game.boostData[best].price;
     }
+    leaveShop();
 }
 
 void CareerBot::prepareBoosts() {

@@ -45,14 +45,22 @@ class CareerBot {
     void shopBetweenDays();
     void buyCoinRecipes();
     void buyInShop();
-    // Opens the shop's section and buys the item at `index` (counting over the pages).
+    // Buys the item at `index` (counting over the pages) in the shop's section: the
+    // bot goes into the shop and the section unless it is there already, so that
+    // purchases in a row in one section take one visit.
     void buyInSection(const std::string& caption, int perPage, int index);
+    // Back from the section, if the bot is in one, and from the shop to the day menu.
+    void leaveShop();
     void prepareBoosts();
     void waitForScreen();
 
     HeadlessGame& game_;
     DayDriver& driver_;
     DayBot& bot_;
+    // Where the bot is in the shop: the section's caption (empty while it is not in
+    // one) and the page shown.
+    std::string section_;
+    int page_ = 1;
 };
 
 }  // namespace sim
