@@ -179,8 +179,7 @@ Json GameMain::savedFields() const {
 }
 
 void GameMain::saveGame() {
-    Json fields = savedFields();
-    for (auto& [name, value] : fields.items()) so->set(name, std::move(value));
+    for (const SavedKey& key : savedKeys().keys) so->set(key.name, key.save(*this));
     // A failed commit leaves the last saved game in place; the next save tries again.
     if (so->commit()) services_.app.keepSaves();
     updateSaveNotice();
