@@ -117,9 +117,9 @@ void CareerBot::buyInSection(const std::string& caption, int perPage, int index)
         section_ = caption;
         page_ = 1;
     }
-    for (const int page = index / perPage + 1; page_ != page; page_ += page_ < page ? 1 : -1) {
-        game_.touch(page_ < page ? "nextBtn" : "prevBtn");
-    }
+    const int page = index / perPage + 1;
+    for (; page_ < page; ++page_) game_.touch("nextBtn");
+    for (; page_ > page; --page_) game_.touch("prevBtn");
     game_.touch(itemButton(index % perPage));
 }
 
