@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The instructions the bot's day costs at levels 1 and 90, counted by callgrind: a
-# figure that, unlike days per second, stays the same from run to run on a busy
-# machine, so that two builds can be compared by it. Each level's figure is the
-# difference between 101 days and 1 day (the start-up), over 100.
-# Usage: tools/count-sim-instructions.sh [build folder]   (needs scripts/setup.sh --with-tools)
+# The instructions a bot's day costs at each level asked for (1 and 90 unless told),
+# counted by callgrind: a figure that, unlike days per second, stays the same from run
+# to run on a busy machine, so that two builds can be compared by it. Each level's
+# figure is the difference between 101 days and 1 day (the start-up), over 100.
+# Usage: tools/count-sim-instructions.sh [build folder] [level...]
+#        (needs scripts/setup.sh --with-tools)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sim="${1:-build-release}/crust-sim"
+levels=(1 90)
+if (($# > 1)); then levels=("${@:2}"); fi
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
@@ -16,7 +19,7 @@ count() {  # level days
   sed -n 's/^summary: //p' "$scratch/$1-$2.out"
 }
 
-for level in 1 90; do
+for level in "${levels[@]}"; do
   count "$level" 1 >"$scratch/start" &
   count "$level" 101 >"$scratch/days" &
   wait
