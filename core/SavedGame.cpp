@@ -4,6 +4,7 @@
 // default, and the other fields load as stored.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -104,12 +105,38 @@ Json toJson(const GameMain::Boosts& boosts) {
     return Json::array({boosts.slots, boosts.owned});
 }
 
+// Writes a field into its stored value. Where that value is a list of as many
+// entries already, the entries are written in place: a save would otherwise make
+// every list afresh and free the old one, for every key.
+template <class T>
+void writeJson(Json& stored, const T& field) {
+    stored = toJson(field);
+}
+
+template <class T, std::size_t N>
+void writeJson(Json& stored, const std::array<T, N>& field) {
+    if (!stored.is_array() || stored.size() != N) {
+        stored = toJson(field);
+        return;
+    }
+    for (std::size_t i = 0; i < N; ++i) writeJson(stored[i], field[i]);
+}
+
+void writeJson(Json& stored, const GameMain::Boosts& boosts) {
+    if (!stored.is_array() || stored.size() != 2) {
+        stored = toJson(boosts);
+        return;
+    }
+    writeJson(stored[0], boosts.slots);
+    writeJson(stored[1], boosts.owned);
+}
+
 // One saved field: its key, how it loads (the stored value if it reads, else the
 // default) and what it saves.
 struct SavedKey {
     const char* name;
     std::function<void(GameMain&, const Json*)> load;
-    std::function<Json(const GameMain&)> save;
+    std::function<void(const GameMain&, Json& stored)> save;
 };
 
 template <class T>
@@ -120,7 +147,7 @@ SavedKey savedKey(const char* name, T GameMain::*field, std::type_identity_t<Rea
                 std::optional<T> value = stored ? read(*stored) : std::nullopt;
                 game.*field = value ? std::move(*value) : defaultValue;
             },
-            [field](const GameMain& game) { return toJson(game.*field); }};
+            [field](const GameMain& game, Json& stored) { writeJson(stored, game.*field); }};
 }
 
 std::vector<SavedKey> makeSavedKeys(const GameMain& game) {
@@ -174,12 +201,12 @@ void GameMain::loadGame() {
 
 Json GameMain::savedFields() const {
     Json fields = Json::object();
-    for (const SavedKey& key : savedKeys().keys) fields[key.name] = key.save(*this);
+    for (const SavedKey& key : savedKeys().keys) key.save(*this, fields[key.name]);
     return fields;
 }
 
 void GameMain::saveGame() {
-    for (const SavedKey& key : savedKeys().keys) so->set(key.name, key.save(*this));
+    for (const SavedKey& key : savedKeys().keys) key.save(*this, so->entry(key.name));
     // A failed commit leaves the last saved game in place; the next save tries again.
     if (so->commit()) services_.app.keepSaves();
     updateSaveNotice();

@@ -38,14 +38,15 @@ const KeyValueStore::Value* KeyValueStore::get(std::string_view key) const {
 }
 
 void KeyValueStore::set(const std::string& key, Value value) {
-    // A save sets the keys that are there already: each is assigned in place, where
-    // indexing would make a new entry for it first and throw that away.
-    if (const auto found = values_.find(key); found != values_.end()) {
-        *found = std::move(value);
-    } else {
-        values_[key] = std::move(value);
-    }
+    entry(key) = std::move(value);
+}
+
+KeyValueStore::Value& KeyValueStore::entry(const std::string& key) {
     setKeys_.insert(key);
+    // A save sets the keys that are there already: each is found in place, where
+    // indexing would make a new entry for it first and throw that away.
+    if (const auto found = values_.find(key); found != values_.end()) return *found;
+    return values_[key];
 }
 
 bool KeyValueStore::commit() {

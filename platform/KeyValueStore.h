@@ -62,6 +62,9 @@ class KeyValueStore {
     // The stored value under key, or nullptr.
     const Value* get(std::string_view key) const;
     void set(const std::string& key, Value value);
+    // The value under key (null if there was none) for the caller to write in place;
+    // the key counts as set.
+    Value& entry(const std::string& key);
     bool commit();
     Problem problem() const { return problem_; }
 

@@ -187,6 +187,9 @@ TEST(SavedGameTest, EachStoredValueIsCheckedOnItsOwn) {
         GameMain& game = saved.launch();
         EXPECT_TRUE(game.so->movedAside().empty());
         expectFields(game, expected);
+        // A save writes every key whole, whatever the shape of the value it replaces.
+        game.saveGame();
+        EXPECT_EQ(saved.stored(), savedFields(game));
     }
 }
 
