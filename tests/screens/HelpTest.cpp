@@ -51,6 +51,7 @@ void expectFirstHelpPage(Harness& h) {
         const std::string card = "helpWindow/" + screens::numberedName("card", i);
         expectSampleCard(h, card, {"3", "2", "3"});
         EXPECT_EQ(h.item(card + "/bg").tint(), kCalmestFirst[i - 1]) << card;
+        EXPECT_EQ(h.item(card + "/mood").state(), 6 - i) << card;  // the mood's face
     }
 }
 
@@ -107,8 +108,10 @@ TEST(Help, VisitsLeaveTheDaysCardColoursAsTheyWere) {
     ASSERT_TRUE(d.cardShown(0));
     d.unscript();
     EXPECT_EQ(d.h.item("o01/bg").tint(), kCalmestFirst[0]);
+    EXPECT_EQ(d.h.item("o01/mood").state(), 5);  // mood 4's face
     d.h.advance(21000);
     EXPECT_EQ(d.h.item("o01/bg").tint(), kCalmestFirst[1]);
+    EXPECT_EQ(d.h.item("o01/mood").state(), 4);
 }
 
 TEST(Tutorial, PagesThroughItsEightPagesWithTheSampleCardOnPagesTwoAndThree) {
