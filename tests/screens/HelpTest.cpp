@@ -144,4 +144,24 @@ TEST(Tutorial, PagesThroughItsEightPagesWithTheSampleCardOnPagesTwoAndThree) {
     EXPECT_FALSE(h.item("prevBtn").visible());
 }
 
+// The swap page's note on swiping is true for either setting: a new game swipes
+// already, and one that turned swiping off is told where to turn it on.
+TEST(Tutorial, TheSwapPageSpeaksOfSwipingAsItIsSet) {
+    for (const bool swipe : {true, false}) {
+        Harness h;
+        core::GameMain& game = h.startToMenu();
+        EXPECT_TRUE(game.swipeEnabled);  // as a new game starts
+        game.firstPlay = false;
+        game.swipeEnabled = swipe;
+        h.touch("btn01");  // PLAY
+        h.touch("btn05");  // TUTORIAL
+        for (int page = 2; page <= 4; ++page) h.touch("nextBtn");
+        ASSERT_EQ(h.item("TutorialWindow_60").stateName(), "swap");
+        const platform::DisplayItem& note = h.item("TutorialWindow_60/swipeNote");
+        EXPECT_EQ(note.stateName(), swipe ? "on" : "off");
+        const std::string text = note.activeChildren().at(0)->text();
+        EXPECT_EQ(text.find("turn on") == std::string::npos, swipe) << text;
+    }
+}
+
 }  // namespace
