@@ -235,6 +235,7 @@ std::vector<Place> namesTheCodeUses() {
           {"TutorialWindow_60", 8}}},
         {"tutorial", "TutorialWindow_60", "2", sampleCard("card", 3)},
         {"tutorial", "TutorialWindow_60", "3", sampleCard("card", 0, {"ready"})},
+        {"tutorial", "TutorialWindow_60", "swap", {{"swipeNote", 0, {"on", "off"}}}},
         {"options",
          "",
          "",
