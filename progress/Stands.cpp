@@ -5,6 +5,7 @@
 
 #include "core/GameMain.h"
 #include "progress/StandRules.h"
+#include "round/OrderCard.h"
 
 namespace core {
 
@@ -29,7 +30,8 @@ void GameMain::resetDrinkStand() {
 void GameMain::useTreat(const TouchEvent&) {
     if (const std::optional<int> slot = progress::giveTreat(treats, orders)) {
         playRandomSound({&mmm, &burp});
-        orders.cards[*slot]->get("bg").setTint(angerLevels[progress::kTreatedMood]);
+        day::showMood(*orders.cards[*slot], progress::kTreatedMood,
+                      angerLevels[progress::kTreatedMood]);
         showTreatStand();
     }
     // Every touch on the stand saves, a treat given or not: a used treat stays used.

@@ -18,8 +18,13 @@ void showOrderCard(platform::DisplayItem& card, const CardFace& face) {
     for (int i = 0; i < 4; ++i) {
         card.get("h" + std::to_string(i + 1)).setAlpha(i < face.markers ? 1 : 0);
     }
-    card.get("bg").setTint(face.colour);
+    showMood(card, face.mood, face.colour);
     card.setVisible(true);
+}
+
+void showMood(platform::DisplayItem& card, int mood, std::uint32_t colour) {
+    card.get("bg").setTint(colour);
+    card.get("mood").setState(mood + 1);
 }
 
 }  // namespace day

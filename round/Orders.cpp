@@ -50,9 +50,10 @@ void GameMain::getNewOrder(int slot) {
     const day::NewOrder order =
         day::drawOrder(*draws, recipes, customerData, customers, bonusBoostData.bought[0]);
     day::placeOrder(orders, slot, order);
-    day::showOrderCard(*orders.cards[slot],
-                       {order.cardState, recipes.names[order.recipe], order.needs, order.places,
-                        order.customer.markers, angerLevels[order.customer.mood]});
+    day::showOrderCard(
+        *orders.cards[slot],
+        {order.cardState, recipes.names[order.recipe], order.needs, order.places,
+         order.customer.markers, order.customer.mood, angerLevels[order.customer.mood]});
 }
 
 void GameMain::clearCard(int slot) {
@@ -71,7 +72,7 @@ void GameMain::wearDownPatience() {
             case day::Patience::Waited:
                 break;
             case day::Patience::MoodDropped:
-                orders.cards[slot]->get("bg").setTint(angerLevels[customer.mood]);
+                day::showMood(*orders.cards[slot], customer.mood, angerLevels[customer.mood]);
                 break;
             case day::Patience::Left:
                 clearCard(slot);

@@ -24,7 +24,8 @@ void fillSampleCards(DisplayItem& window, int page,
     if (page == 1) {
         for (int i = 1; i <= kMoodCards; ++i) {
             day::CardFace face = screens::kHelpSampleCard;
-            face.colour = angerLevels[kMoodCards - i];
+            face.mood = kMoodCards - i;
+            face.colour = angerLevels[face.mood];
             day::showOrderCard(window.get(screens::numberedName("card", i)), face);
         }
     } else if (page == 2) {

@@ -1,5 +1,6 @@
 // The tutorial pages, shown once on the first start of a day and from the day menu.
-// Pages 2 and 3 show a sample order card: waiting for its ingredients, then ready.
+// Pages 2 and 3 show a sample order card: waiting for its ingredients, then ready;
+// the swap page says whether swiping is on.
 
 #include "core/GameMain.h"
 #include "round/OrderCard.h"
@@ -15,9 +16,12 @@ DisplayItem& tutorialWindow(DisplayItem& screen) {
     return screen.get("TutorialWindow_60");
 }
 
-void fillSampleCard(DisplayItem& window, int page) {
+// The pages that show the game as it is: the sample card waiting and ready, and the
+// swap page's note on swiping, which speaks of the setting as it stands.
+void fillPage(DisplayItem& window, int page, bool swipeEnabled) {
     if (page == 2) day::showOrderCard(window.get("card"), screens::kTutorialSampleCard);
     if (page == 3) screens::showReadyCard(window.get("card"));
+    if (DisplayItem* note = window.find("swipeNote")) note->setState(swipeEnabled ? "on" : "off");
 }
 
 }  // namespace
@@ -46,7 +50,7 @@ void GameMain::toggleTutorial(const platform::TouchEvent& event) {
     p = screens::turnedPage(event, p, pt);
     window.setState(p);
     screens::showPageButtons(screen, p, pt);
-    fillSampleCard(window, p);
+    fillPage(window, p, swipeEnabled);
 }
 
 void GameMain::removeTutorialListeners() {

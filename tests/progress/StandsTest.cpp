@@ -120,6 +120,7 @@ TEST(TreatStand, CalmsTheLeastPatientCustomerAndSavesAtEveryTouch) {
     EXPECT_EQ(treated.mood, 4);
     EXPECT_EQ(treated.countdown, treated.stepLength);
     EXPECT_EQ(d.h.item("o04/bg").tint(), d.game.angerLevels[4]);
+    EXPECT_EQ(d.h.item("o04/mood").state(), 5);  // the happy face
     EXPECT_EQ(d.game.orders.customers[1].mood, 0);
     EXPECT_EQ(d.game.treats, 2);
     EXPECT_EQ(d.h.item("treatStand").state(), 2);

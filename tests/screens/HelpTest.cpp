@@ -51,6 +51,7 @@ void expectFirstHelpPage(Harness& h) {
         const std::string card = "helpWindow/" + screens::numberedName("card", i);
         expectSampleCard(h, card, {"3", "2", "3"});
         EXPECT_EQ(h.item(card + "/bg").tint(), kCalmestFirst[i - 1]) << card;
+        EXPECT_EQ(h.item(card + "/mood").state(), 6 - i) << card;  // the mood's face
     }
 }
 
@@ -107,8 +108,10 @@ TEST(Help, VisitsLeaveTheDaysCardColoursAsTheyWere) {
     ASSERT_TRUE(d.cardShown(0));
     d.unscript();
     EXPECT_EQ(d.h.item("o01/bg").tint(), kCalmestFirst[0]);
+    EXPECT_EQ(d.h.item("o01/mood").state(), 5);  // mood 4's face
     d.h.advance(21000);
     EXPECT_EQ(d.h.item("o01/bg").tint(), kCalmestFirst[1]);
+    EXPECT_EQ(d.h.item("o01/mood").state(), 4);
 }
 
 TEST(Tutorial, PagesThroughItsEightPagesWithTheSampleCardOnPagesTwoAndThree) {
@@ -139,6 +142,26 @@ TEST(Tutorial, PagesThroughItsEightPagesWithTheSampleCardOnPagesTwoAndThree) {
     h.touch("btn05");
     EXPECT_EQ(h.item("TutorialWindow_60").state(), 1);
     EXPECT_FALSE(h.item("prevBtn").visible());
+}
+
+// The swap page's note on swiping is true for either setting: a new game swipes
+// already, and one that turned swiping off is told where to turn it on.
+TEST(Tutorial, TheSwapPageSpeaksOfSwipingAsItIsSet) {
+    for (const bool swipe : {true, false}) {
+        Harness h;
+        core::GameMain& game = h.startToMenu();
+        EXPECT_TRUE(game.swipeEnabled);  // as a new game starts
+        game.firstPlay = false;
+        game.swipeEnabled = swipe;
+        h.touch("btn01");  // PLAY
+        h.touch("btn05");  // TUTORIAL
+        for (int page = 2; page <= 4; ++page) h.touch("nextBtn");
+        ASSERT_EQ(h.item("TutorialWindow_60").stateName(), "swap");
+        const platform::DisplayItem& note = h.item("TutorialWindow_60/swipeNote");
+        EXPECT_EQ(note.stateName(), swipe ? "on" : "off");
+        const std::string text = note.activeChildren().at(0)->text();
+        EXPECT_EQ(text.find("turn on") == std::string::npos, swipe) << text;
+    }
 }
 
 }  // namespace

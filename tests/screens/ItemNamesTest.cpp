@@ -79,6 +79,7 @@ std::vector<Name> sampleCard(const std::string& card, int states,
     return {{card, states, std::move(stateNames)},
             {card + "/orderBox"},
             {card + "/bg"},
+            {card + "/mood", 5},
             {card + "/h1"},
             {card + "/h2"},
             {card + "/h3"},
@@ -234,6 +235,7 @@ std::vector<Place> namesTheCodeUses() {
           {"TutorialWindow_60", 8}}},
         {"tutorial", "TutorialWindow_60", "2", sampleCard("card", 3)},
         {"tutorial", "TutorialWindow_60", "3", sampleCard("card", 0, {"ready"})},
+        {"tutorial", "TutorialWindow_60", "swap", {{"swipeNote", 0, {"on", "off"}}}},
         {"options",
          "",
          "",
@@ -260,12 +262,18 @@ std::vector<Place> namesTheCodeUses() {
     // ingredient holders, and the "ready" state.
     for (int card = 1; card <= 4; ++card) {
         const std::string name = screens::numberedName("o", card);
-        places.push_back(
-            {"game",
-             name,
-             "",
-             // "" is the card itself.
-             {{"", 0, {"ready"}}, {"orderBox"}, {"bg"}, {"h1"}, {"h2"}, {"h3"}, {"h4"}}});
+        places.push_back({"game",
+                          name,
+                          "",
+                          // "" is the card itself.
+                          {{"", 0, {"ready"}},
+                           {"orderBox"},
+                           {"bg"},
+                           {"mood", 5},
+                           {"h1"},
+                           {"h2"},
+                           {"h3"},
+                           {"h4"}}});
         for (int kinds = 1; kinds <= 7; ++kinds) {
             places.push_back(
                 {"game", name, std::to_string(kinds),
