@@ -1,0 +1,465 @@
+// Every text the game shows, with the longest content it can put there, drawn by the
+// window's own text renderer offscreen: its letters stay inside their box, and no two
+// texts shown at the same time overlap. The screens are reached as a player reaches
+// them, in a game whose numbers stand at the largest the game allows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Counters.h"
+#include "core/GameMain.h"
+#include "platform/sdl/SdlText.h"
+#include "progress/ShopRules.h"
+#include "progress/StandRules.h"
+#include "tests/support/Harness.h"
+#include "tools/sim/DayDriver.h"
+
+namespace {
+
+using core::GameMain;
+using platform::DisplayItem;
+using testing_support::Harness;
+
+// Coins, treats and boosts owned: more than a career gathers.
+constexpr int kLargestCount = 9999;
+// A letter's anti-aliased edge may stray this far, in stage units.
+constexpr double kSlack = 0.5;
+// An edge pixel this opaque counts as ink.
+constexpr int kInkAlpha = 96;
+// The stage's pixel scales checked: the desktop window, and a 390-point phone at three
+// pixels a point (the browser's canvas).
+constexpr double kScales[] = {1.0, 1170.0 / 480.0};
+
+struct Rect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A text on the stage: its item, its path from the root and its box in stage units.
+struct ShownText {
+    DisplayItem* item;
+    std::string path;
+    Rect box;
+    double sx, sy;  // the item's scale on the stage
+    int order;      // its place in the drawing order
+};
+
+// A drawing on the stage, which hides the texts drawn before it under its box.
+struct Drawing {
+    Rect box;
+    int order;
+};
+
+struct Stage {
+    std::vector<ShownText> texts;
+    std::vector<Drawing> drawings;
+    int drawn = 0;
+
+    bool contains(const Rect& outer, const Rect& inner) const {
+        return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+               outer.y1 >= inner.y1;
+    }
+    // Whether a drawing on top covers the whole of the text's box (a window over the
+    // screen, a panel over the results): a player does not see it.
+    bool hidden(const ShownText& text) const {
+        return std::any_of(drawings.begin(), drawings.end(), [&](const Drawing& d) {
+            return d.order > text.order && contains(d.box, text.box);
+        });
+    }
+};
+
+std::string childName(const DisplayItem& item, std::size_t index) {
+    return item.name().empty() ? "#" + std::to_string(index) : item.name();
+}
+
+// The text items drawn now (empty ones too, for the contents tried in them) and the
+// drawings, placed and ordered as the renderer draws them.
+void collect(DisplayItem& item, double x, double y, double sx, double sy, const std::string& path,
+             Stage& stage) {
+    if (!item.visible() || item.alpha() <= 0) return;
+    const double fx = x + item.x() * sx, fy = y + item.y() * sy;
+    const double fsx = sx * item.scaleX(), fsy = sy * item.scaleY();
+    const double w = item.baseWidth() * std::abs(fsx), h = item.baseHeight() * std::abs(fsy);
+    const Rect box{fx, fy, fx + w, fy + h};
+    const int order = ++stage.drawn;
+    if (!item.drawing().empty() && w > 0 && h > 0) stage.drawings.push_back({box, order});
+    if (item.isText() && w > 0 && h > 0) {
+        stage.texts.push_back({&item, path, box, std::abs(fsx), std::abs(fsy), order});
+    }
+    std::size_t index = 0;
+    for (DisplayItem* child : item.activeChildren()) {
+        const std::string name = childName(*child, index++);
+        collect(*child, fx, fy, fsx, fsy, path.empty() ? name : path + "/" + name, stage);
+    }
+}
+
+// Where the text's ink lands on the stage at this pixel scale, as SdlRenderer draws it:
+// a block as wide as the box (or its widest line), centred in the box's height and
+// placed across by the alignment.
+std::optional<Rect> inkOf(platform::SdlText& renderer, const ShownText& shown, double scale) {
+    const platform::TextStyle& style = shown.item->textStyle();
+    const double rx = scale * shown.sx, ry = scale * shown.sy;
+    const int pixelSize = static_cast<int>(std::lround(style.size * ry));
+    const int boxWidth = static_cast<int>(std::lround(shown.item->baseWidth() * rx));
+    platform::SurfacePtr block = renderer.makeBlock(shown.item->text(), style, pixelSize, boxWidth);
+    if (!block) return std::nullopt;
+    SDL_LockSurface(block.get());
+    int left = block->w, top = block->h, right = -1, bottom = -1;
+    for (int py = 0; py < block->h; ++py) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(block->pixels) + py * block->pitch);
+        for (int px = 0; px < block->w; ++px) {
+            if (static_cast<int>(row[px] >> 24) < kInkAlpha) continue;
+            left = std::min(left, px);
+            right = std::max(right, px);
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+        }
+    }
+    SDL_UnlockSurface(block.get());
+    if (right < 0) return std::nullopt;
+    const double w = block->w * shown.sx / rx, h = block->h * shown.sy / ry;
+    const Rect& box = shown.box;
+    const double x = box.x0 + (box.x1 - box.x0 - w) * platform::alignShare(style.align);
+    const double y = box.y0 + (box.y1 - box.y0 - h) / 2;
+    const double kx = shown.sx / rx, ky = shown.sy / ry;
+    return Rect{x + left * kx, y + top * ky, x + (right + 1) * kx, y + (bottom + 1) * ky};
+}
+
+std::string number(double value) {
+    std::ostringstream out;
+    out.precision(1);
+    out << std::fixed << value;
+    return out.str();
+}
+
+// How far the ink runs out of the box on each side, in words; empty when it stays in.
+std::string overflow(const Rect& ink, const Rect& box) {
+    const std::pair<const char*, double> sides[] = {{"left", box.x0 - ink.x0},
+                                                    {"right", ink.x1 - box.x1},
+                                                    {"above", box.y0 - ink.y0},
+                                                    {"below", ink.y1 - box.y1}};
+    std::string out;
+    for (const auto& [side, by] : sides) {
+        if (by > kSlack) out += (out.empty() ? "" : ", ") + number(by) + " " + side;
+    }
+    return out;
+}
+
+// The overlap of two inks as "W x H", empty when they do not overlap.
+std::string overlap(const Rect& a, const Rect& b) {
+    const double w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    if (w <= kSlack || h <= kSlack) return {};
+    return number(w) + " x " + number(h);
+}
+
+// Texts the game puts into every shown item at a path (or ending in it), longest or
+// not: each is tried.
+struct Contents {
+    std::string itemPath;
+    std::function<std::vector<std::string>(const GameMain&)> texts;
+};
+
+struct Case {
+    std::string name;
+    // From the main menu to what the case shows, through the real buttons.
+    std::function<void(Harness&, sim::DayDriver&)> reach;
+    std::vector<Contents> contents;
+};
+
+std::ostream& operator<<(std::ostream& out, const Case& c) {
+    return out << c.name;
+}
+
+// The game at the largest cash, day and level it allows, and counts beyond a career's.
+void setLargest(GameMain& game) {
+    game.gameCash = core::kMostCash;
+    game.gameCoins = kLargestCount;
+    game.currentDay = core::kMostCount;
+    game.currentLevel = 100;
+    game.treats = kLargestCount;
+    game.boosts.owned.fill(kLargestCount);
+    game.scores.fill(core::kMostCash);
+    game.stats.fill(core::kMostCash);
+}
+
+void touchAll(Harness& h, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        h.touch(path);
+        h.advance(1000);
+    }
+}
+
+std::function<void(Harness&, sim::DayDriver&)> touches(std::vector<std::string> paths) {
+    return [paths](Harness& h, sim::DayDriver&) { touchAll(h, paths); };
+}
+
+std::vector<std::string> feedbackTexts(const GameMain&) {
+    std::vector<std::string> texts{std::string(progress::kWelcomeText)};
+    using progress::Feedback;
+    for (Feedback kind : {Feedback::InsufficientFunds, Feedback::InsufficientCoins,
+                          Feedback::Locked, Feedback::Owned, Feedback::Maxed, Feedback::Thx}) {
+        texts.push_back(progress::feedbackMessage(kind));
+    }
+    return texts;
+}
+
+template <class Row>
+std::vector<std::string> eachOf(const std::vector<Row>& rows,
+                                const std::function<std::string(const Row&)>& text) {
+    std::vector<std::string> texts;
+    for (const Row& row : rows) texts.push_back(text(row));
+    return texts;
+}
+
+const Contents kFeedback{"feedbackBox", feedbackTexts};
+
+const std::vector<Contents> kRecipeContents = {
+    kFeedback,
+    {"nameBox",
+     [](const GameMain& g) {
+         return eachOf<core::ShopRecipe>(g.additionalRecipes.rows, [](const core::ShopRecipe& r) {
+             return progress::upperCase(r.name);
+         });
+     }},
+    {"ingredientsBox",
+     [](const GameMain& g) {
+         return eachOf<core::ShopRecipe>(g.additionalRecipes.rows, [&g](const core::ShopRecipe& r) {
+             return progress::requiresText(r.recipe, g.ingredients);
+         });
+     }},
+    {"valueBox",
+     [](const GameMain& g) {
+         return eachOf<core::ShopRecipe>(g.additionalRecipes.rows, [](const core::ShopRecipe& r) {
+             return progress::recipeValueText(r.recipe);
+         });
+     }},
+};
+
+const std::vector<Contents> kBoostContents = {
+    kFeedback,
+    {"nameBox",
+     [](const GameMain& g) {
+         std::vector<std::string> texts;
+         for (const auto& boost : g.boostData) texts.push_back(boost.name);
+         return texts;
+     }},
+    {"descriptionBox",
+     [](const GameMain& g) {
+         std::vector<std::string> texts;
+         for (const auto& boost : g.boostData) {
+             texts.push_back(progress::upperCase(boost.description));
+         }
+         return texts;
+     }},
+};
+
+const std::vector<Contents> kDrinkContents = {
+    kFeedback,
+    {"nameBox",
+     [](const GameMain& g) {
+         std::vector<std::string> texts;
+         for (const auto& upgrade : g.drinkData.upgrades) texts.push_back(upgrade.name);
+         return texts;
+     }},
+    {"descriptionBox",
+     [](const GameMain& g) {
+         std::vector<std::string> texts;
+         for (const auto& upgrade : g.drinkData.upgrades) texts.push_back(upgrade.description);
+         return texts;
+     }},
+    {"valueBox",
+     [](const GameMain&) {
+         std::vector<std::string> texts;
+         for (int k = 0; k < 4; ++k) texts.push_back(progress::drinkValueText(k));
+         return texts;
+     }},
+};
+
+std::vector<std::string> recipeNames(const GameMain& g) {
+    std::vector<std::string> names = g.recipes.names;
+    for (const auto& r : g.additionalRecipes.rows) names.push_back(r.name);
+    for (const auto& r : g.coinShopRecipes.rows) names.push_back(r.name);
+    return names;
+}
+
+std::vector<std::string> drinkCaptions(const GameMain&) {
+    return {progress::kDrinkCaptions.begin(), progress::kDrinkCaptions.end()};
+}
+
+// A day's amounts (sales, tips, costs, bonuses, the day's cash): five figures of
+// dollars, more than any day takes at the highest level.
+std::vector<std::string> dayAmount(const GameMain& g) {
+    return {g.global->formatted(99999.99, true, true)};
+}
+
+const std::vector<Contents> kResultsContents = {
+    {"salesBox", dayAmount},         {"tipsBox", dayAmount},      {"costBox", dayAmount},
+    {"customerBonusBox", dayAmount}, {"goalBonusBox", dayAmount}, {"totalBox", dayAmount},
+};
+
+// A day in play with every customer's card shown.
+void toFullDay(Harness& h, sim::DayDriver& d) {
+    d.playDay();
+    auto cardsShown = [&h] {
+        for (const char* card : {"o01", "o02", "o03", "o04"}) {
+            if (!h.item(card).visible()) return false;
+        }
+        return true;
+    };
+    for (int waited = 0; waited < 40 && !cardsShown(); ++waited) h.advance(500);
+}
+
+const std::vector<Case> kCases = {
+    {"main menu", touches({}), {}},
+    {"day menu", touches({"btn01"}), {}},
+    {"shop", touches({"btn01", "btn02"}), {}},
+    {"shop ingredients", touches({"btn01", "btn02", "btn01"}), {kFeedback}},
+    {"shop recipes", touches({"btn01", "btn02", "btn02"}), kRecipeContents},
+    {"shop boosts", touches({"btn01", "btn02", "btn03"}), kBoostContents},
+    {"shop treats", touches({"btn01", "btn02", "btn04"}), {kFeedback}},
+    {"shop drinks", touches({"btn01", "btn02", "btn05"}), kDrinkContents},
+    {"coin shop", touches({"btn01", "btn03"}), {kFeedback}},
+    {"coin shop exchange", touches({"btn01", "btn03", "nextBtn"}), {kFeedback}},
+    {"stats", touches({"btn01", "btn04"}), {}},
+    {"tutorial page 1", touches({"btn01", "btn05"}), {}},
+    {"tutorial page 2", touches({"btn01", "btn05", "nextBtn"}), {}},
+    {"tutorial page 3", touches({"btn01", "btn05", "nextBtn", "nextBtn"}), {}},
+    {"tutorial page 4", touches({"btn01", "btn05", "nextBtn", "nextBtn", "nextBtn"}), {}},
+    {"options", touches({"btn02"}), {}},
+    {"help page 1", touches({"btn03"}), {}},
+    {"help page 2", touches({"btn03", "nextBtn"}), {}},
+    {"help page 3", touches({"btn03", "nextBtn", "nextBtn"}), {}},
+    {"help page 4", touches({"btn03", "nextBtn", "nextBtn", "nextBtn"}), {}},
+    {"high scores", touches({"btn04"}), {}},
+    {"more apps", touches({"btn05"}), {}},
+    {"start of a day", [](Harness&, sim::DayDriver& d) { d.toDayMenu(), d.toStartWindow(); }, {}},
+    {"day in play",
+     toFullDay,
+     {{"orderBox", recipeNames}, {"drinkStand/textBox", drinkCaptions}, {"cashBox", dayAmount}}},
+    {"pause",
+     [](Harness& h, sim::DayDriver& d) { toFullDay(h, d), touchAll(h, {"pauseBtn"}); },
+     {}},
+    {"results",
+     [](Harness& h, sim::DayDriver& d) {
+         d.game().currentLevel = 99;
+         d.playDay(), d.toResultsButtons(), h.advance(5000);
+     },
+     kResultsContents},
+    {"career's end",
+     [](Harness& h, sim::DayDriver& d) { d.playDay(), d.toResultsButtons(), h.advance(5000); },
+     kResultsContents},
+};
+
+// One problem found, and the worst case of it met.
+struct Finding {
+    double size = -1;
+    std::string text;
+};
+
+class TextFit : public ::testing::TestWithParam<Case> {
+  protected:
+    platform::SdlText renderer_{nullptr};
+    std::map<std::string, Finding> findings_;
+
+    void note(const std::string& what, double size, const std::string& text) {
+        Finding& f = findings_[what];
+        if (size > f.size) f = {size, text};
+    }
+
+    // Checks one item's ink against its box and against the other texts' inks.
+    void check(const ShownText& shown, const std::vector<ShownText>& all,
+               const std::vector<std::optional<Rect>>& inks, double scale) {
+        const std::optional<Rect> ink = inkOf(renderer_, shown, scale);
+        if (!ink) return;
+        const std::string at = " (scale " + number(scale) + ")";
+        if (std::string out = overflow(*ink, shown.box); !out.empty()) {
+            const Rect& b = shown.box;
+            note(shown.path + " runs out of its box " + number(b.x1 - b.x0) + " x " +
+                     number(b.y1 - b.y0) + at,
+                 std::max({b.x0 - ink->x0, ink->x1 - b.x1, b.y0 - ink->y0, ink->y1 - b.y1}),
+                 "by " + out + ": \"" + shown.item->text() + "\"");
+        }
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            if (all[j].item == shown.item || !inks[j]) continue;
+            if (std::string area = overlap(*ink, *inks[j]); !area.empty()) {
+                const bool first = shown.path < all[j].path;
+                note((first ? shown.path : all[j].path) + " overlaps " +
+                         (first ? all[j].path : shown.path) + at,
+                     std::min(ink->x1, inks[j]->x1) - std::max(ink->x0, inks[j]->x0),
+                     "by " + area + ": \"" + shown.item->text() + "\" and \"" +
+                         all[j].item->text() + "\"");
+            }
+        }
+    }
+};
+
+TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
+    if (!renderer_.makeBlock("A", {}, 20, 0)) GTEST_SKIP() << "no font on this machine";
+    const Case& c = GetParam();
+    Harness h;
+    sim::DayDriver driver(h);
+    GameMain& game = driver.game();
+    setLargest(game);
+    c.reach(h, driver);
+
+    Stage stage;
+    collect(game.root(), 0, 0, 1, 1, "", stage);
+    std::vector<ShownText> shown;
+    std::copy_if(stage.texts.begin(), stage.texts.end(), std::back_inserter(shown),
+                 [&stage](const ShownText& t) { return !stage.hidden(t); });
+    ASSERT_FALSE(shown.empty());
+    for (const double scale : kScales) {
+        std::vector<std::optional<Rect>> inks;
+        for (const ShownText& s : shown) inks.push_back(inkOf(renderer_, s, scale));
+        for (const ShownText& s : shown) check(s, shown, inks, scale);
+
+        // Every content the game may put into an item, tried in each item of that name.
+        for (const Contents& contents : c.contents) {
+            std::vector<std::size_t> places;
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                const std::string& path = shown[i].path;
+                const std::string& end = contents.itemPath;
+                if (path == end ||
+                    (path.size() > end.size() && path.compare(path.size() - end.size() - 1,
+                                                              std::string::npos, "/" + end) == 0)) {
+                    places.push_back(i);
+                }
+            }
+            for (const std::string& text : contents.texts(game)) {
+                for (std::size_t i : places) {
+                    const std::string kept = shown[i].item->text();
+                    shown[i].item->setText(text);
+                    std::vector<std::optional<Rect>> now = inks;
+                    now[i] = std::nullopt;
+                    check(shown[i], shown, now, scale);
+                    shown[i].item->setText(kept);
+                }
+            }
+        }
+    }
+    for (const auto& [what, finding] : findings_) {
+        ADD_FAILURE() << c.name << " (screen " << game.screen() << "): " << what << " "
+                      << finding.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, TextFit, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (char ch : info.param.name) {
+                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+                             }
+                             return name;
+                         });
+
+}  // namespace
