@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -17,9 +18,11 @@
 
 #include "core/Counters.h"
 #include "core/GameMain.h"
+#include "core/SaveNotice.h"
 #include "platform/sdl/SdlText.h"
 #include "progress/ShopRules.h"
 #include "progress/StandRules.h"
+#include "screens/Layout.h"
 #include "tests/support/Harness.h"
 #include "tools/sim/DayDriver.h"
 
@@ -52,8 +55,16 @@ struct ShownText {
     int order;      // its place in the drawing order
 };
 
-// A drawing on the stage, which hides the texts drawn before it under its box.
+// A drawing on the stage, which hides what was drawn before it under its box.
 struct Drawing {
+    std::string path;
+    Rect box;
+    int order;
+};
+
+// An item that answers a touch.
+struct Touchable {
+    std::string path;
     Rect box;
     int order;
 };
@@ -61,17 +72,18 @@ struct Drawing {
 struct Stage {
     std::vector<ShownText> texts;
     std::vector<Drawing> drawings;
+    std::vector<Touchable> touchables;
     int drawn = 0;
 
     bool contains(const Rect& outer, const Rect& inner) const {
         return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
                outer.y1 >= inner.y1;
     }
-    // Whether a drawing on top covers the whole of the text's box (a window over the
-    // screen, a panel over the results): a player does not see it.
-    bool hidden(const ShownText& text) const {
+    // Whether a drawing on top, not the item's own, covers the whole of its box (a
+    // window over the screen, a panel over the results): a player does not see it.
+    bool hidden(const std::string& path, const Rect& box, int order) const {
         return std::any_of(drawings.begin(), drawings.end(), [&](const Drawing& d) {
-            return d.order > text.order && contains(d.box, text.box);
+            return d.order > order && !d.path.starts_with(path + "/") && contains(d.box, box);
         });
     }
 };
@@ -90,7 +102,16 @@ void collect(DisplayItem& item, double x, double y, double sx, double sy, const 
     const double w = item.baseWidth() * std::abs(fsx), h = item.baseHeight() * std::abs(fsy);
     const Rect box{fx, fy, fx + w, fy + h};
     const int order = ++stage.drawn;
-    if (!item.drawing().empty() && w > 0 && h > 0) stage.drawings.push_back({box, order});
+    // The screens' background and the board's frame lie over the board, which shows
+    // through them.
+    const bool covers =
+        item.name() != "background" && item.name() != "gameFrame" && !item.drawing().empty();
+    if (covers && w > 0 && h > 0) stage.drawings.push_back({path, box, order});
+    const bool answers = !item.touches(platform::TouchKind::Down).empty() ||
+                         !item.touches(platform::TouchKind::Over).empty();
+    if (answers && item.takesTouches() && w > 0 && h > 0) {
+        stage.touchables.push_back({path, box, order});
+    }
     if (item.isText() && w > 0 && h > 0) {
         stage.texts.push_back({&item, path, box, std::abs(fsx), std::abs(fsy), order});
     }
@@ -401,7 +422,42 @@ class TextFit : public ::testing::TestWithParam<Case> {
             }
         }
     }
+
+    void checkSaveNotice(const Stage& stage, const std::vector<ShownText>& shown);
 };
+
+// The notice that progress is not being saved, shown over the screen as the game
+// shows it, with each of its messages: the message fits the notice, and the notice
+// covers no text shown and nothing that answers a touch.
+void TextFit::checkSaveNotice(const Stage& stage, const std::vector<ShownText>& shown) {
+    screens::Layout layout;
+    std::string error;
+    ASSERT_TRUE(layout.load(std::filesystem::path(CRUST_RUSH_ASSET_DIR) / "layout", error));
+    platform::ItemPtr notice = layout.instantiate("saveNotice");
+    Stage own;
+    collect(*notice, 0, 0, 1, 1, "saveNotice", own);
+    ASSERT_EQ(own.texts.size(), 1u);
+    const Rect box{notice->x(), notice->y(), notice->x() + notice->baseWidth() * notice->scaleX(),
+                   notice->y() + notice->baseHeight() * notice->scaleY()};
+    for (const double scale : kScales) {
+        for (const core::SaveNoticeText& message : core::saveNoticeTexts()) {
+            own.texts[0].item->setText(message.text);
+            check(own.texts[0], {}, {}, scale);
+        }
+        for (const ShownText& text : shown) {
+            const std::optional<Rect> ink = inkOf(renderer_, text, scale);
+            if (ink && !overlap(*ink, box).empty()) {
+                note("saveNotice covers " + text.path, 0, "\"" + text.item->text() + "\"");
+            }
+        }
+    }
+    for (const Touchable& t : stage.touchables) {
+        if (!stage.hidden(t.path, t.box, t.order) && !overlap(t.box, box).empty()) {
+            note("saveNotice covers " + t.path + ", which answers touches", 0,
+                 "by " + overlap(t.box, box));
+        }
+    }
+}
 
 TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
     if (!renderer_.makeBlock("A", {}, 20, 0)) GTEST_SKIP() << "no font on this machine";
@@ -416,7 +472,7 @@ TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
     collect(game.root(), 0, 0, 1, 1, "", stage);
     std::vector<ShownText> shown;
     std::copy_if(stage.texts.begin(), stage.texts.end(), std::back_inserter(shown),
-                 [&stage](const ShownText& t) { return !stage.hidden(t); });
+                 [&stage](const ShownText& t) { return !stage.hidden(t.path, t.box, t.order); });
     ASSERT_FALSE(shown.empty());
     for (const double scale : kScales) {
         std::vector<std::optional<Rect>> inks;
@@ -447,6 +503,7 @@ TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
             }
         }
     }
+    checkSaveNotice(stage, shown);
     for (const auto& [what, finding] : findings_) {
         ADD_FAILURE() << c.name << " (screen " << game.screen() << "): " << what << " "
                       << finding.text;
