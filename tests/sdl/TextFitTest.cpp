@@ -20,6 +20,7 @@
 #include "core/GameMain.h"
 #include "core/SaveNotice.h"
 #include "platform/sdl/SdlText.h"
+#include "progress/ResultsRules.h"
 #include "progress/ShopRules.h"
 #include "progress/StandRules.h"
 #include "screens/Layout.h"
@@ -32,8 +33,8 @@ using core::GameMain;
 using platform::DisplayItem;
 using testing_support::Harness;
 
-// Coins, treats and boosts owned: more than a career gathers.
-constexpr int kLargestCount = 9999;
+// Coins owned: more than a career gathers (the treats and each boost stop at 99).
+constexpr int kLargestCoins = 9999;
 // A letter's anti-aliased edge may stray this far, in stage units.
 constexpr double kSlack = 0.5;
 // An edge pixel this opaque counts as ink.
@@ -201,14 +202,15 @@ std::ostream& operator<<(std::ostream& out, const Case& c) {
     return out << c.name;
 }
 
-// The game at the largest cash, day and level it allows, and counts beyond a career's.
+// The game at the largest cash, day, level and stock it allows, and more coins than a
+// career gathers.
 void setLargest(GameMain& game) {
     game.gameCash = core::kMostCash;
-    game.gameCoins = kLargestCount;
+    game.gameCoins = kLargestCoins;
     game.currentDay = core::kMostCount;
     game.currentLevel = 100;
-    game.treats = kLargestCount;
-    game.boosts.owned.fill(kLargestCount);
+    game.treats = core::kMaxTreats;
+    game.boosts.owned.fill(progress::kMaxBoostStock);
     game.scores.fill(core::kMostCash);
     game.stats.fill(core::kMostCash);
 }
@@ -317,16 +319,30 @@ std::vector<std::string> drinkCaptions(const GameMain&) {
     return {progress::kDrinkCaptions.begin(), progress::kDrinkCaptions.end()};
 }
 
-// A day's amounts (sales, tips, costs, bonuses, the day's cash): five figures of
-// dollars, more than any day takes at the highest level.
+// The most a day takes in any one of its amounts (sales, tips, costs, the day's cash):
+// five figures of dollars, more than any day takes at the highest level.
+constexpr double kLargestDayAmount = 99999.99;
+constexpr int kLargestDayCount = 99;  // orders served, customers lost
+
 std::vector<std::string> dayAmount(const GameMain& g) {
-    return {g.global->formatted(99999.99, true, true)};
+    return {g.global->formatted(kLargestDayAmount, true, true)};
 }
 
-const std::vector<Contents> kResultsContents = {
-    {"salesBox", dayAmount},         {"tipsBox", dayAmount},      {"costBox", dayAmount},
-    {"customerBonusBox", dayAmount}, {"goalBonusBox", dayAmount}, {"totalBox", dayAmount},
-};
+// Plays a day untouched to its last second, gives it the largest figures as if play had
+// made them (unless told how many orders were served and customers lost), and lets it
+// end: the results count out and offer their buttons.
+void endDay(Harness& h, sim::DayDriver& d, int served = kLargestDayCount,
+            int lost = kLargestDayCount) {
+    d.playDay();
+    GameMain& g = d.game();
+    while (g.gameTime > 0) h.advance(1000);
+    g.roundData = {static_cast<double>(served), static_cast<double>(lost), 0,
+                   kLargestDayAmount,           kLargestDayAmount,         0};
+    g.roundCash = kLargestDayAmount;
+    h.advance(1000);
+    d.toResultsButtons();
+    h.advance(3000);
+}
 
 // A day in play with every customer's card shown.
 void toFullDay(Harness& h, sim::DayDriver& d) {
@@ -338,6 +354,54 @@ void toFullDay(Harness& h, sim::DayDriver& d) {
         return true;
     };
     for (int waited = 0; waited < 40 && !cardsShown(); ++waited) h.advance(500);
+}
+
+// The first level whose level-up pop-up takes the layout.
+int firstLevelWith(const GameMain& g, progress::PopUpLayout layout) {
+    int level = 2;
+    while (level < g.maxLevel && progress::popUpLayout(g.unlockables, level) != layout) ++level;
+    return level;
+}
+
+// Line `line` of the news of every level whose pop-up takes the layout.
+std::function<std::vector<std::string>(const GameMain&)> newsLines(progress::PopUpLayout layout,
+                                                                   std::size_t line) {
+    return [layout, line](const GameMain& g) {
+        std::vector<std::string> lines;
+        for (int level = 2; level < g.maxLevel; ++level) {
+            const auto& news = g.unlockables[static_cast<std::size_t>(level - 1)];
+            if (progress::popUpLayout(g.unlockables, level) == layout && news.lines.size() > line) {
+                lines.push_back(news.lines[line]);
+            }
+        }
+        return lines;
+    };
+}
+
+// The level-up pop-up in one of its layouts, reached by a day ended with the experience
+// the level below needs, with every message of that layout.
+Case levelUp(const char* name, progress::PopUpLayout layout) {
+    const std::string popUp = "levelUpWindow/popUp/";
+    std::vector<Contents> contents{{popUp + "levelBox", [](const GameMain& g) {
+                                        return std::vector<std::string>{
+                                            "YOU ARE NOW LEVEL " + std::to_string(g.maxLevel - 1)};
+                                    }}};
+    const std::size_t lines = layout == progress::PopUpLayout::Plain      ? 0
+                              : layout == progress::PopUpLayout::TwoLines ? 2
+                                                                          : 1;
+    for (std::size_t line = 0; line < lines; ++line) {
+        contents.push_back(
+            {popUp + "unlockBox0" + std::to_string(line + 1), newsLines(layout, line)});
+    }
+    return {name,
+            [layout](Harness& h, sim::DayDriver& d) {
+                GameMain& g = d.game();
+                g.currentLevel = firstLevelWith(g, layout) - 1;
+                g.currentXP = progress::xpNeed(g.xpLevels, g.currentLevel);
+                endDay(h, d, 1, 0);
+                EXPECT_TRUE(h.item("resultsWindow/levelUpWindow").visible());
+            },
+            contents};
 }
 
 const std::vector<Case> kCases = {
@@ -357,6 +421,7 @@ const std::vector<Case> kCases = {
     {"tutorial page 3", touches({"btn01", "btn05", "nextBtn", "nextBtn"}), {}},
     {"tutorial page 4", touches({"btn01", "btn05", "nextBtn", "nextBtn", "nextBtn"}), {}},
     {"options", touches({"btn02"}), {}},
+    {"reset confirmation", touches({"btn02", "btn01"}), {}},
     {"help page 1", touches({"btn03"}), {}},
     {"help page 2", touches({"btn03", "nextBtn"}), {}},
     {"help page 3", touches({"btn03", "nextBtn", "nextBtn"}), {}},
@@ -364,6 +429,11 @@ const std::vector<Case> kCases = {
     {"high scores", touches({"btn04"}), {}},
     {"more apps", touches({"btn05"}), {}},
     {"start of a day", [](Harness&, sim::DayDriver& d) { d.toDayMenu(), d.toStartWindow(); }, {}},
+    {"bonus boosts",
+     [](Harness& h, sim::DayDriver& d) {
+         d.toDayMenu(), d.toStartWindow(), touchAll(h, {"popUpWindow/btn02"});
+     },
+     {}},
     {"day in play",
      toFullDay,
      {{"orderBox", recipeNames}, {"drinkStand/textBox", drinkCaptions}, {"cashBox", dayAmount}}},
@@ -372,13 +442,15 @@ const std::vector<Case> kCases = {
      {}},
     {"results",
      [](Harness& h, sim::DayDriver& d) {
-         d.game().currentLevel = 99;
-         d.playDay(), d.toResultsButtons(), h.advance(5000);
+         d.game().currentLevel = d.game().maxLevel - 1;
+         endDay(h, d);
      },
-     kResultsContents},
-    {"career's end",
-     [](Harness& h, sim::DayDriver& d) { d.playDay(), d.toResultsButtons(), h.advance(5000); },
-     kResultsContents},
+     {}},
+    levelUp("level-up", progress::PopUpLayout::Plain),
+    levelUp("level-up with a line", progress::PopUpLayout::OneLine),
+    levelUp("level-up with two lines", progress::PopUpLayout::TwoLines),
+    levelUp("level-up with a power item", progress::PopUpLayout::PowerItem),
+    {"career's end", [](Harness& h, sim::DayDriver& d) { endDay(h, d); }, {}},
 };
 
 // One problem found, and the worst case of it met.
@@ -491,6 +563,7 @@ TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
                     places.push_back(i);
                 }
             }
+            EXPECT_FALSE(places.empty()) << contents.itemPath << " is not shown";
             for (const std::string& text : contents.texts(game)) {
                 for (std::size_t i : places) {
                     const std::string kept = shown[i].item->text();
