@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -182,6 +183,13 @@ std::string overlap(const Rect& a, const Rect& b) {
     const double h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
     if (w <= kSlack || h <= kSlack) return {};
     return number(w) + " x " + number(h);
+}
+
+// Whether the item's path is `end` or ends in it.
+bool atPath(const std::string& path, const std::string& end) {
+    return path == end ||
+           (path.size() > end.size() &&
+            path.compare(path.size() - end.size() - 1, std::string::npos, "/" + end) == 0);
 }
 
 // Texts the game puts into every shown item at a path (or ending in it), longest or
@@ -551,26 +559,18 @@ TEST_P(TextFit, EveryTextStaysInItsBoxAndClearOfTheOthers) {
         for (const ShownText& s : shown) inks.push_back(inkOf(renderer_, s, scale));
         for (const ShownText& s : shown) check(s, shown, inks, scale);
 
-        // Every content the game may put into an item, tried in each item of that name.
+        // Every content the game may put into an item, tried in each item at that path.
         for (const Contents& contents : c.contents) {
             std::vector<std::size_t> places;
             for (std::size_t i = 0; i < shown.size(); ++i) {
-                const std::string& path = shown[i].path;
-                const std::string& end = contents.itemPath;
-                if (path == end ||
-                    (path.size() > end.size() && path.compare(path.size() - end.size() - 1,
-                                                              std::string::npos, "/" + end) == 0)) {
-                    places.push_back(i);
-                }
+                if (atPath(shown[i].path, contents.itemPath)) places.push_back(i);
             }
             EXPECT_FALSE(places.empty()) << contents.itemPath << " is not shown";
             for (const std::string& text : contents.texts(game)) {
                 for (std::size_t i : places) {
                     const std::string kept = shown[i].item->text();
                     shown[i].item->setText(text);
-                    std::vector<std::optional<Rect>> now = inks;
-                    now[i] = std::nullopt;
-                    check(shown[i], shown, now, scale);
+                    check(shown[i], shown, inks, scale);
                     shown[i].item->setText(kept);
                 }
             }
