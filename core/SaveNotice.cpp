@@ -1,8 +1,10 @@
-// The notice that progress is not being saved: a small label over the foot of
-// every screen that takes no touches, so play goes on beneath it.
+// The notice that progress is not being saved: a slim label at the foot of every
+// screen, between the day's two stands, where no screen shows a text or a button. It
+// takes no touches, so play goes on beneath it.
+
+#include "core/SaveNotice.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/GameMain.h"
 
@@ -11,17 +13,17 @@ namespace {
 
 using Problem = platform::KeyValueStore::Problem;
 
-struct NoticeText {
-    Problem problem;
-    const char* text;
-};
-constexpr NoticeText kNoticeTexts[] = {
-    {Problem::CommitFailed, "Your progress could not be saved"},
-    {Problem::OpenElsewhere, "The game is open twice: progress here is not saved"},
-    {Problem::Unreadable, "Your saved game cannot be read: progress is not saved"},
+constexpr SaveNoticeText kNoticeTexts[] = {
+    {Problem::CommitFailed, "Progress is not being saved"},
+    {Problem::OpenElsewhere, "Open twice: not saving here"},
+    {Problem::Unreadable, "Save unreadable: not saving"},
 };
 
 }  // namespace
+
+std::span<const SaveNoticeText> saveNoticeTexts() {
+    return kNoticeTexts;
+}
 
 void GameMain::updateSaveNotice() {
     // A commit that the app could not make last fails as surely as one the store refused.
@@ -37,8 +39,9 @@ void GameMain::updateSaveNotice() {
         root().addChild(made);
         notice = made.get();
     }
-    const auto text = std::find_if(std::begin(kNoticeTexts), std::end(kNoticeTexts),
-                                   [problem](const NoticeText& t) { return t.problem == problem; });
+    const auto text =
+        std::find_if(std::begin(kNoticeTexts), std::end(kNoticeTexts),
+                     [problem](const SaveNoticeText& t) { return t.problem == problem; });
     notice->get("message").setText(text == std::end(kNoticeTexts) ? "" : text->text);
     notice->bringToFront();
     notice->setVisible(true);

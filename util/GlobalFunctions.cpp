@@ -29,7 +29,7 @@ void GlobalFunctions::addCommas(const std::vector<double>& values,
                                 const std::vector<platform::DisplayItem*>& targets, bool money,
                                 bool cents) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-        std::string text = shortestFixedText(values[i]);
+        std::string text = centsSafeText(values[i]);
         if (money) {
             std::erase_if(text, [](char c) { return !((c >= '0' && c <= '9') || c == '.'); });
         }

@@ -19,8 +19,9 @@ class GlobalFunctions {
     std::string commaString;
 
     // Formats each value with thousands separators; `money` puts "$" in front and drops the
-    // sign, `cents` adds two decimals (cut, never rounded). A value with a target (targets may
-    // be shorter than values, or hold nullptr) is written into it, any other into commaString.
+    // sign, `cents` adds two decimals (cut, never rounded, once the double's own error is off). A
+    // value with a target (targets may be shorter than values, or hold nullptr) is written into it,
+    // any other into commaString.
     void addCommas(const std::vector<double>& values,
                    const std::vector<platform::DisplayItem*>& targets, bool money, bool cents);
     // addCommas for one value with no target: returns the text it leaves in commaString.

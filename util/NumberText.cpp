@@ -70,6 +70,12 @@ std::string shortestFixedTextBySearch(double value) {
     return result;
 }
 
+std::string centsSafeText(double value) {
+    constexpr int kMillionthsOfACent = 8;
+    return std::fabs(value) < 1e15 ? fixedText(value, kMillionthsOfACent)
+                                   : shortestFixedText(value);
+}
+
 std::string fixedText(double value, int decimals) {
     char buffer[400];  // any double, to 80 places
 #ifdef HAS_DOUBLE_TO_CHARS

@@ -14,6 +14,13 @@ std::string shortestFixedText(double value);
 // shortest form of a double itself, and the one that it is checked against.
 std::string shortestFixedTextBySearch(double value);
 
+// The value's decimal text with the double's own error taken off: rounded to a
+// millionth of a cent (eight places), so that a sum of prices that a double cannot
+// hold exactly (92.11999999999999 for $92.12) reads as its true cents when it is cut
+// there, while a real fraction of a cent ($92.119) still cuts down. From 1e15 on,
+// where a double holds no cents, the shortest text.
+std::string centsSafeText(double value);
+
 // `value` rounded to `decimals` places, as printf's "%.*f" writes it.
 std::string fixedText(double value, int decimals);
 

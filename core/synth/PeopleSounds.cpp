@@ -65,22 +65,24 @@ Pcm burp(int rate) {
                   0.55f);
 }
 
-// A pleased "mmm!": a hum through closed lips, rising and falling.
+// A pleased "mmm!": a hum through closed lips, rising and falling, with the nose's
+// ring above it that carries it on a phone's speaker.
 Pcm mmm(int rate) {
     constexpr double kSeconds = 0.75;
     Signal s(rate, kSeconds);
     Oscillator folds(rate);
-    Resonator lips, nose;
+    Resonator lips, murmur, nose;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = s.time(i);
         const double contour = t < 0.25 ? 170 + 50 * t / 0.25 : 220 - 60 * (t - 0.25) / 0.5;
         const double hz = contour * (1 + 0.01 * sine(5.5 * t));
         const float source = folds.saw(hz);
-        const float hum =
-            lips.lowpass(source, 320, 2, rate) + 0.08f * nose.bandpass(source, 2200, 10, rate);
+        const float hum = lips.lowpass(source, 320, 2, rate) +
+                          murmur.bandpass(source, 1000, 3, rate) +
+                          0.45f * nose.bandpass(source, 2400, 6, rate);
         s[i] = hum * static_cast<float>(std::min(1.0, t / 0.05)) * fadeBefore(t, kSeconds, 0.2);
     }
-    return finish(s, 0.3f);
+    return finish(s, 0.5f);
 }
 
 // A crowd clapping: each clapper claps at a pace of their own, a short noise burst

@@ -43,6 +43,10 @@ class SdlText {
     void dropPremade() { premade_.clear(); }
     // The textures made so far.
     SdlTextureCache& textures() { return cache_; }
+    // The text as the surface its texture is made from (for checks of where the
+    // letters land); nullptr for an empty text or without a font.
+    SurfacePtr makeBlock(const std::string& text, const TextStyle& style, int pixelSize,
+                         int boxWidth);
 
   private:
     using FontKey = std::tuple<bool, int, int>;  // bold, pixel size, outline width
@@ -51,8 +55,6 @@ class SdlText {
     static std::string keyOf(const std::string& text, const TextStyle& style, int pixelSize,
                              int boxWidth);
     bool canShow(const std::string& text, int pixelSize) const;
-    SurfacePtr makeBlock(const std::string& text, const TextStyle& style, int pixelSize,
-                         int boxWidth);
     SDL_Surface* renderBlock(const std::vector<std::string>& lines, const TextStyle& style,
                              int pixelSize, int boxWidth);
 

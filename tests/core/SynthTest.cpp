@@ -247,6 +247,50 @@ TEST(Synth, NoPitchRingsThroughTheRide) {
     EXPECT_LT(strongest / above, 0.1);
 }
 
+// A sound's level where a phone's speaker plays it: the loudest 100 ms of the sound
+// above 500 Hz (through two second-order high-passes there), in dB of full scale.
+double levelAbove500Hz(const platform::Pcm& pcm) {
+    constexpr double kHz = 500, kQ = std::numbers::sqrt2 / 2;
+    const double w = 2 * std::numbers::pi * kHz / kRate, alpha = std::sin(w) / (2 * kQ);
+    const double a0 = 1 + alpha, c = std::cos(w);
+    const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    std::vector<double> x(pcm.samples.begin(), pcm.samples.end());
+    for (double& v : x) v /= 32768;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+    const std::size_t window = kRate / 10;
+    double loudest = 0, sum = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sum += x[i] * x[i];
+        if (i >= window) sum -= x[i - window] * x[i - window];
+        loudest = std::max(loudest, sum / static_cast<double>(std::min(i + 1, window)));
+    }
+    return 10 * std::log10(std::max(loudest, 1e-12));
+}
+
+// A phone's speaker plays little below 500 Hz or so: there every effect is heard about
+// as loud as the others, none more than 9 dB behind their middle (a hum 12 dB behind
+// the rest was lost on a phone). The deepest, the burp, lies about 8 dB behind.
+TEST(Synth, EveryEffectIsHeardOnAPhoneSpeaker) {
+    std::vector<std::pair<std::string, double>> levels;
+    for (const auto& [name, recipe] : allEffects()) {
+        levels.emplace_back(name, levelAbove500Hz(recipe(kRate)));
+    }
+    std::vector<double> sorted;
+    for (const auto& [name, level] : levels) sorted.push_back(level);
+    std::sort(sorted.begin(), sorted.end());
+    const double middle = sorted[sorted.size() / 2];
+    for (const auto& [name, level] : levels) {
+        EXPECT_GT(level, middle - 9) << name << ": " << level - middle << " dB";
+    }
+}
+
 TEST(Synth, MakingASoundAgainGivesTheSameSamples) {
     for (const auto& [name, recipe] : allEffects()) {
         EXPECT_EQ(recipe(kRate).samples, recipe(kRate).samples) << name;

@@ -79,7 +79,7 @@ TEST(Navigation, DayMenuShowsThePlayersNumbers) {
     h.touch("btn01");
     EXPECT_EQ(h.text("dayBox"), "DAY: 1,234");
     EXPECT_EQ(h.text("levelBox"), "LEVEL: 12");
-    EXPECT_EQ(h.text("cashBox"), "$10.29");
+    EXPECT_EQ(h.text("cashBox"), "$10.30");
     EXPECT_EQ(h.text("coinBox"), "x5,000");
     const std::vector<std::string> captions{"START", "SHOP", "COIN SHOP", "STATS", "TUTORIAL"};
     for (std::size_t i = 0; i < captions.size(); ++i) {

@@ -15,7 +15,7 @@ TEST(HighScores, ShowDollarsWithCentsCutNotRounded) {
     h.touch("btn04");
     ASSERT_EQ(h.screen(), "scores");
     EXPECT_EQ(h.text("scoreBox01"), "$1,234,567.89");
-    EXPECT_EQ(h.text("scoreBox02"), "$10.29");
+    EXPECT_EQ(h.text("scoreBox02"), "$10.30");
     EXPECT_EQ(h.text("scoreBox03"), "$0.00");
     h.touch("closeBtn");
     EXPECT_EQ(h.screen(), "menu");
@@ -33,7 +33,7 @@ TEST(Statistics, ShowCountsAsWholeNumbersAndMoneyAsDollars) {
     h.touch("btn01");
     h.touch("btn04");
     ASSERT_EQ(h.screen(), "stats");
-    const std::string expected[] = {"1,234", "0", "$10.29", "$0.05", "$1,234.50", "1,000,000"};
+    const std::string expected[] = {"1,234", "0", "$10.30", "$0.05", "$1,234.50", "1,000,000"};
     for (int i = 0; i < 6; ++i) {
         const std::string row = "0" + std::to_string(i + 1);
         EXPECT_EQ(h.text("statBox" + row), expected[i]) << row;

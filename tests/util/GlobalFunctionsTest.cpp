@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <numeric>
+#include <random>
+
+#include "core/Counters.h"
 
 namespace util {
 namespace {
@@ -30,8 +34,8 @@ TEST_F(GlobalFunctionsTest, FormsWithAndWithoutTarget) {
         {true, false, 12.3, "$12"},
         {false, false, 1234567, "1,234,567"},
         {false, false, 0, "0"},
-        // Cut at the second decimal of the shortest text, never rounded.
-        {true, true, 10.1 + 0.2, "$10.29"},
+        // Cut at the cent, never rounded, once the double's own error is off.
+        {true, true, 10.1 + 0.2, "$10.30"},
         {true, true, 0.999, "$0.99"},
         // The money form drops the sign.
         {true, true, -25.5, "$25.50"},
@@ -68,6 +72,51 @@ TEST_F(GlobalFunctionsTest, FormsWithAndWithoutTarget) {
         functions.addCommas({c.value}, {&field}, c.money, c.cents);
         EXPECT_EQ(field.text(), c.expected);
         EXPECT_EQ(functions.commaString, "untouched");
+    }
+}
+
+// Cash is summed in doubles, which hold few cents exactly: a sum of whole cents shows
+// those cents, however many prices and tips it adds, while a real fraction of a cent
+// still cuts down.
+TEST_F(GlobalFunctionsTest, CashCutAtTheCentAddsUp) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {92.11999999999999, "$92.12"},
+        {92.119, "$92.11"},
+        {92.1199, "$92.11"},
+        {0.1 + 0.2, "$0.30"},
+        {1.15 * 100 / 100, "$1.15"},
+        {4.35 * 100 / 100, "$4.35"},
+        {0.0099, "$0.00"},
+        {999999999.99, "$999,999,999.99"},
+        {1e9, "$1,000,000,000.00"},
+        {-92.11999999999999, "$92.12"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(functions.formatted(c.value, true, true), c.expected) << c.value;
+    }
+
+    // Days of sales and tips, as a day adds them to the cash one by one: prices in
+    // quarters, tips in cents.
+    std::mt19937 draw(11);
+    std::uniform_int_distribution<int> price(20, 60), tip(0, 399);
+    for (int day = 0; day < 200; ++day) {
+        double cash = 92.12;
+        long long cents = 9212;
+        for (int sale = 0; sale < 40; ++sale) {
+            const int p = price(draw) * 25, t = tip(draw);
+            cash = core::addCash(cash, p / 100.0);
+            cash = core::addCash(cash, t / 100.0);
+            cents += p + t;
+        }
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "$%lld.%02lld", cents / 100, cents % 100);
+        std::string shown = functions.formatted(cash, true, true);
+        std::erase(shown, ',');
+        ASSERT_EQ(shown, expected) << "day " << day;
     }
 }
 

@@ -10,7 +10,7 @@ import {join} from 'node:path';
 import {captureSettled, launch, openPhone, serve, tap, waitShown} from './phone.mjs';
 import {looksAlike} from './pixels.mjs';
 
-const notice = {x: 70, y: 744, w: 340, h: 52};  // over the foot of the stage
+const notice = {x: 124, y: 780, w: 232, h: 20};  // at the foot of the stage
 const optionsButton = [240, 436];
 const soundSwitch = [240, 256];
 const closeButton = [436, 118];
