@@ -15,7 +15,7 @@ using Problem = platform::KeyValueStore::Problem;
 
 constexpr SaveNoticeText kNoticeTexts[] = {
     {Problem::CommitFailed, "Progress is not being saved"},
-    {Problem::OpenElsewhere, "Open twice: not saving here"},
+    {Problem::OpenElsewhere, "Open elsewhere: not saving here"},
     {Problem::Unreadable, "Save unreadable: not saving"},
 };
 
