@@ -47,9 +47,11 @@ void GameMain::showStatusTexts(platform::DisplayItem& screen) {
         box->setText("LEVEL: " + global->formatted(currentLevel, false, false));
     }
     if (auto* box = screen.find("cashBox")) box->setText(global->formatted(gameCash, true, true));
-    if (auto* box = screen.find("coinBox")) {
-        box->setText("x" + global->formatted(gameCoins, false, false));
-    }
+    if (auto* box = screen.find("coinBox")) box->setText(coinCount());
+}
+
+std::string GameMain::coinCount() {
+    return "x" + global->formatted(gameCoins, false, false);
 }
 
 std::vector<platform::DisplayItem*> GameMain::boardItems() const {

@@ -309,6 +309,9 @@ class GameMain {
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
     progress::DaySettlement daySettlement;         // the finished day's figures, as credited
+    progress::LevelUps dayLevelUps;                // its level-ups, as credited
+    std::size_t levelsShown = 0;                   // the levels of dayLevelUps the bar has reached
+    progress::CareerEnd careerEnd;                 // the career the day ended, as credited
     platform::Clock::EventId nextResultsLine = 0;  // the results' pending line step
     progress::BoostsTaken boostsTaken{};           // the kinds today's set-up took from stock
     // The two bonus boosts offered today, by index, for the offer buttons.
@@ -395,6 +398,8 @@ class GameMain {
                   void (GameMain::*method)(const platform::TouchEvent&));
     // Switches the stage to a screen and returns its art.
     platform::DisplayItem& showScreen(const std::string& id);
+    // The coin count as the screens show it ("x12").
+    std::string coinCount();
     // Fills whichever of the day, level, cash and coin texts the screen has.
     void showStatusTexts(platform::DisplayItem& screen);
     // The game screen, its pop-up window and the board's items.
@@ -421,6 +426,14 @@ class GameMain {
     platform::DisplayItem& resultsWindow();
     platform::DisplayItem& experienceBar();
     void afterResultsLines();  // the experience line, then the bar or the buttons
+    // The tables a chain of level-ups reads.
+    progress::LevelTables levelTables() const;
+    // Credits the day's level-ups worked out into dayLevelUps, and the career's end if
+    // they reach it (the game starts over, the final cash in the high scores).
+    void creditLevelUps(int experience);
+    // Plays fill `link` of the day's level-ups on the bar, then the next level or the
+    // buttons.
+    void fillXPBar(std::size_t link);
     void showLevelUpPopUp();
     // Detaches the results' buttons and the level-up pop-up's OK.
     void leaveResults();

@@ -94,7 +94,7 @@ void GameMain::purchaseCoinShopItem(const TouchEvent& event) {
     }
     playSound(purchase.bought ? cashRegister : thump);
     pushFeedback(purchase.feedback);
-    root().get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    root().get("coinBox").setText(coinCount());
     saveGame();
 }
 

@@ -54,7 +54,7 @@ void GameMain::activateBomb(Cell cell) {
 void GameMain::gainCoin(Cell) {
     playRandomSound(coins);
     gameCoins = addCount(gameCoins, 1);
-    root().get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    root().get("coinBox").setText(coinCount());
 }
 
 void GameMain::servePowerPizza(Cell) {

@@ -75,7 +75,7 @@ void GameMain::initializeGame(const TouchEvent&) {
     DisplayItem& window = popUpWindow();
     window.get("goalBox").setText("DAY " + global->formatted(currentDay, false, false) +
                                   " GOAL: $" + goalText(*global, goalData.goal));
-    game.get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    game.get("coinBox").setText(coinCount());
     onTouch(window.get("btn"), &GameMain::startCountdown);
     grabGameTimeData();
     global->calculateGameTime(gameTime, game.get("timeBox"));
