@@ -22,6 +22,7 @@
 #include "progress/ResultsRules.h"
 #include "progress/ShopRules.h"
 #include "progress/StandRules.h"
+#include "round/DayLedger.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -291,8 +292,11 @@ class GameMain {
     int audioState = 1;  // not saved: `music` kept while the app is in the background
 
     // ---- working state of a day (not saved) ----
-    double roundCash = 0;
-    day::RoundData roundData{};
+    // The day's money and counters; every sale and every customer lost goes through
+    // its operations (round/DayLedger.h).
+    day::DayLedger ledger;
+    double& roundCash = ledger.cash;
+    day::RoundData& roundData = ledger.counters;
     day::GoalData goalData;
     day::XpData xpData;
     day::CustomerData customerData;

@@ -58,9 +58,8 @@ void GameMain::sellDrink(double x, double y) {
     setDrinkStage(DrinkStage::Idle);
     const double value = drinkData.drink.value;
     floatValueLabel("$" + std::to_string(std::lround(value)), "", x, y);
-    roundCash += value;
+    day::sellDrink(ledger, value, progress::kDrinkCost);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
-    roundData[day::kCosts] += progress::kDrinkCost;
 }
 
 void GameMain::advanceDrink() {

@@ -63,7 +63,7 @@ void GameMain::addMultiplier(double, double) {}
 void GameMain::itemCounter(const board::KindCounts& counts) {
     playRandomSound(blips);
     const day::IngredientCounts matched = ingredientCounts(counts);
-    roundCash += day::matchCash(matched, ingredients, boostSlotted("ingredientBoost"));
+    day::creditMatch(ledger, day::matchCash(matched, ingredients, boostSlotted("ingredientBoost")));
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     if (orders.arrivals.empty()) return;
     const auto changed = day::fillOrders(orders, matched);
@@ -104,14 +104,9 @@ void GameMain::serveOrder(int slot) {
     while (index < recipes.names.size() && recipes.names[index] != name) ++index;
     if (index == recipes.names.size()) return;  // a card always names one of today's recipes
     const Recipe& recipe = recipes.recipes[index];
-    roundCash += recipe.price;
-    roundData[day::kCosts] += day::recipeCost(recipe, ingredients);
     const double tip = day::drawTip(*draws, orders.customers[slot].tip, boostSlotted("tipBoost"),
                                     bonusBoostData.bought[3]);
-    if (tip > 0) {
-        roundData[day::kTips] += tip;
-        roundCash += tip;
-    }
+    day::serve(ledger, recipe.price, day::recipeCost(recipe, ingredients), basePizzaCost, tip);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     const platform::Rect at = card.get("bg").stageBounds();
     floatValueLabel(util::GlobalFunctions::roundedMoney(recipe.price),
@@ -120,8 +115,6 @@ void GameMain::serveOrder(int slot) {
 
     clearCard(slot);
     startOrderTimer(slot);
-    ++roundData[day::kOrdersServed];
-    roundData[day::kCosts] += basePizzaCost;
 }
 
 void GameMain::floatValueLabel(const std::string& value, const std::string& tip, double x,

@@ -77,7 +77,7 @@ void GameMain::wearDownPatience() {
                 clearCard(slot);
                 startOrderTimer(slot);
                 playSound(grunt);
-                ++roundData[day::kCustomersLost];
+                day::loseCustomer(ledger);
                 break;
         }
     }

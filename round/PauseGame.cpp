@@ -110,8 +110,7 @@ void GameMain::leaveDay() {
         stopOrderTimer(slot);
         clearCard(slot);
     }
-    roundCash = 0;
-    roundData = {};
+    ledger = {};
 }
 
 void GameMain::removeExtraTweens() {

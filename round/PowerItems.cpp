@@ -64,8 +64,7 @@ void GameMain::servePowerPizza(Cell) {
         return;
     }
     // Nothing to serve: a pizza sold over the counter, with no cost, tip or label.
-    ++roundData[day::kOrdersServed];
-    roundCash += day::kPowerPizzaCash;
+    day::sellOverCounter(ledger, day::kPowerPizzaCash);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
 }
 

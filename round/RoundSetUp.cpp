@@ -45,7 +45,7 @@ void GameMain::initializeGame(const TouchEvent&) {
 
     consumeBoosts();
     configureRecipes();
-    roundData = {};
+    ledger = {};
     game.get("resultsWindow").setVisible(false);
     popUpWindow().setVisible(false);
     showTreatStand();
@@ -70,7 +70,6 @@ void GameMain::initializeGame(const TouchEvent&) {
     game.get("goalBox").setText("GOAL: $" + goalText(*global, goalData.goal));
     grabXPData();
     grabCustomerData();
-    roundCash = 0;
     game.get("cashBox").setText(global->formatted(roundCash, true, true));
     DisplayItem& window = popUpWindow();
     window.get("goalBox").setText("DAY " + global->formatted(currentDay, false, false) +
