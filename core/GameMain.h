@@ -51,6 +51,21 @@ namespace core {
 
 struct SavedKeys;
 
+// What a start or a stop of play takes in (round/Play.cpp).
+enum class PlaySpan {
+    // The whole day: the handlers below, the day's clock and the order timers begun
+    // afresh; or all of them ended, the cards cleared and the board's game over.
+    Day,
+    // The pause window: the handlers, and the clock and the timers that were running,
+    // noted as they stop and started again as noted.
+    Pause,
+    // The no-moves window: the clock and the timers as for a pause; the handlers stay.
+    NoMoves,
+    // Only the handlers: the lost-focus pause, the pause button and the stands (a pause
+    // taken over the no-moves window, whose timers stand still already).
+    Handlers,
+};
+
 // What the app (or a test) hands the game: the platform's services and where the
 // game finds its art and keeps its saved game.
 struct Services {
@@ -117,13 +132,28 @@ class GameMain {
     void stopDrumroll();
 
     // ---- a day's set-up and countdown (round/RoundSetUp.cpp) ----
+    // The day menu's START and the tutorial's PLAY: leaves that screen for the day.
     void initializeGame(const platform::TouchEvent& event);
+    // The results' next-day button.
+    void nextDay(const platform::TouchEvent& event);
+    // Where a day's set-up comes from: from a menu the board's cells are laid out over
+    // the game screen's placeholders; the next day keeps those of the day before.
+    enum class DayEntry { FromMenu, NextDay };
+    // Sets the day up and opens its start-of-day window (the tutorial first, on the
+    // first play).
+    void setUpDay(DayEntry entry);
     void startCountdown(const platform::TouchEvent& event);
     void beginRound(const std::vector<bool>& args);
     void grabGoalData();
     void grabXPData();
     void grabCustomerData();
     void grabGameTimeData();
+
+    // ---- starting and stopping play (round/Play.cpp) ----
+    // Starts or stops the span of play: every way into and out of a day goes through
+    // this pair.
+    void startPlay(PlaySpan span);
+    void stopPlay(PlaySpan span);
 
     // ---- the day's clock (round/RoundClock.cpp) and pause (round/PauseGame.cpp) ----
     void calculateTime();

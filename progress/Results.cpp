@@ -41,16 +41,8 @@ DisplayItem& GameMain::resultsWindow() {
 }
 
 void GameMain::endRound() {
-    app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
+    stopPlay(PlaySpan::Day);
     stopMusic();
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        stopOrderTimer(slot);
-        clearCard(slot);
-    }
-    removeExtraTweens();
-    offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-    detachStands();
-    match->endGame(boardLayer(), true);
 
     DisplayItem& results = resultsWindow();
     results.get("goalBox").setText("GOAL: $" + global->formatted(goalData.goal, false, false));
@@ -168,7 +160,7 @@ void GameMain::addBtns() {
         currentDay = addCount(currentDay, 1);
         tween->fade(
             {&results.get("totalCashBox"), &results.get("resetBtn"), &results.get("homeBtn")});
-        onTouch(results.get("resetBtn"), &GameMain::initializeGame);
+        onTouch(results.get("resetBtn"), &GameMain::nextDay);
         onTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
     }
     saveGame();
@@ -176,7 +168,7 @@ void GameMain::addBtns() {
 
 void GameMain::leaveResults() {
     DisplayItem& results = resultsWindow();
-    offTouch(results.get("resetBtn"), &GameMain::initializeGame);
+    offTouch(results.get("resetBtn"), &GameMain::nextDay);
     offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
     offTouch(results.get("levelUpWindow").get("popUp").get("okBtn"), &GameMain::okConfirm);
 }

@@ -34,7 +34,7 @@ void GameMain::removeSwappableItem(const board::RemovalList& cells, bool noMoves
     }
     // The music, the pause button and the stands stay live over this window.
     popUpWindow().setState("noMoves");
-    stopDayTimers();
+    stopPlay(PlaySpan::NoMoves);
     match->endGame(boardLayer(), false);
     noMovesShowing = true;
     showNoMovesWindow();
@@ -54,7 +54,7 @@ void GameMain::resetItems(const TouchEvent&) {
     offTouch(window.get("btn"), &GameMain::resetItems);
     window.setVisible(false);
     noMovesShowing = false;
-    restartRecordedTimers();
+    startPlay(PlaySpan::NoMoves);
     match->removeThenAddChildren(boardLayer(), board::allCells(), true);
 }
 

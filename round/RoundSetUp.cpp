@@ -24,17 +24,22 @@ std::string goalText(util::GlobalFunctions& global, double goal) {
 
 void GameMain::initializeGame(const TouchEvent&) {
     playSound(btn);
-    // Each way in leaves the screen it came from; only the results' next-day button
-    // comes from a finished day, and then the board's cells are already known.
-    bool replay = false;
-    if (screen() == "gameMenu") {
-        removeGameMenuListeners();
-    } else if (screen() == "tutorial") {
+    // The day menu's START and the tutorial's PLAY: each leaves its own screen.
+    if (screen() == "tutorial") {
         removeTutorialListeners();
     } else {
-        leaveResults();
-        replay = true;
+        removeGameMenuListeners();
     }
+    setUpDay(DayEntry::FromMenu);
+}
+
+void GameMain::nextDay(const TouchEvent&) {
+    playSound(btn);
+    leaveResults();
+    setUpDay(DayEntry::NextDay);
+}
+
+void GameMain::setUpDay(DayEntry entry) {
     if (firstPlay) {
         addTutorialListeners();
         return;
@@ -52,7 +57,7 @@ void GameMain::initializeGame(const TouchEvent&) {
     resetDrinkStand();
     showBoostsWindow();
     basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted("pizzaBoost"));
-    if (!replay) {
+    if (entry == DayEntry::FromMenu) {
         DisplayItem& frame = game.get("gameFrame");
         frame.setTakesTouches(false);
         frame.setChildrenTakeTouches(false);
@@ -119,11 +124,7 @@ void GameMain::startCountdown(const TouchEvent&) {
 }
 
 void GameMain::beginRound(const std::vector<bool>& args) {
-    app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
     playMusic();
-    DisplayItem& game = root();
-    onTouch(game.get("pauseBtn"), &GameMain::pauseGame);
-    attachStands();
     if (!args.empty() && !args[0]) {
         match->mouseOverEnabled = swipeEnabled;
         // The handlers in the order of the power items' names.
@@ -150,14 +151,12 @@ void GameMain::beginRound(const std::vector<bool>& args) {
         };
         match->getPos(itemsPos);
     }
-    match->addChildren(boardLayer(), board::drawStartingBoard(itemSetter, currentLevel, random));
+    match->addChildren(boardLayer(), board::drawStartingBoard(itemSetter, currentLevel, *draws));
     match->checkMatches();
     match->startHelpTimer();
 
     newOrderTimers.firstDelays = day::firstDelays(*draws);
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) startOrderTimer(slot, true);
-    gameTimer->ticked.attach(platform::Handler<>(this, &GameMain::calculateTime));
-    gameTimer->start();
+    startPlay(PlaySpan::Day);
 }
 
 }  // namespace core

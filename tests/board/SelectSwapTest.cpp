@@ -293,7 +293,7 @@ TEST(Play, ABoardFromTheTableOfEachBandPlaysByTouch) {
         Harness harness(static_cast<std::uint64_t>(level));
         BoardController board(harness);
         core::GameMain& game = harness.game();
-        board.begin(board::drawStartingBoard(game.itemSetter, level, game.random));
+        board.begin(board::drawStartingBoard(game.itemSetter, level, *game.draws));
         EXPECT_TRUE(board.removals.empty()) << "level " << level;
         for (int turn = 0; turn < 5; ++turn) {
             ASSERT_TRUE(board.takesTouches({0, 0})) << "level " << level << " turn " << turn;

@@ -107,13 +107,8 @@ TEST(Pause, ResumingRestartsTheClockAndTheOrderTimersFromAFullInterval) {
     EXPECT_TRUE(d.cardShown(0));
 }
 
-// The pause window is modal: no touch reaches the board or a ready card.
-//
-// FAILS with the present layout: popUpWindow (30, 140, 420, 560) leaves the top of
-// the order cards (y 64 to 140) and thin strips of the board (x 20 to 30 and 450 to
-// 460, y 700 to 706) uncovered, and a pause detaches neither the cards' serving taps
-// nor the board's handlers, so a ready order can be served and board items selected
-// and swapped while the day is paused.
+// The pause window is modal: no touch reaches the board or a ready card, anywhere
+// on them.
 TEST(Pause, NoTouchReachesTheBoardOrAReadyCardWhilePaused) {
     PlayedDay d;
     d.script({.ints = PlayedDay::startDraws({5, 29, 29, 29})});
@@ -186,6 +181,9 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
     EXPECT_EQ(d.game.roundCash, 0);
     EXPECT_EQ(d.game.currentDay, day);
     EXPECT_FALSE(d.game.gameTimer->running());
+    // Play's handlers went with the day: the clock's tick and the lost-focus pause too.
+    EXPECT_EQ(d.game.gameTimer->ticked.size(), 0u);
+    EXPECT_EQ(d.h.app.lostFocus.size(), 0u);
     d.newSounds();
     d.h.advance(60000);  // nothing of the old day goes on
     EXPECT_TRUE(d.newSounds().empty());
