@@ -39,6 +39,14 @@ void GameMain::offTouch(platform::DisplayItem& item,
     item.detach(platform::TouchKind::Down, platform::TouchHandler(this, method));
 }
 
+void GameMain::onTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings) {
+    for (const TouchBinding& binding : bindings) onTouch(screen.get(binding.path), binding.method);
+}
+
+void GameMain::offTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings) {
+    for (const TouchBinding& binding : bindings) offTouch(screen.get(binding.path), binding.method);
+}
+
 void GameMain::showStatusTexts(platform::DisplayItem& screen) {
     if (auto* box = screen.find("dayBox")) {
         box->setText("DAY: " + global->formatted(currentDay, false, false));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ struct Services {
 // are defined in the files of the subsystem they belong to.
 class GameMain {
   public:
+    // A touch handler, and a button of a screen (or a window) by its path under it with
+    // its handler: a screen's entry attaches a table of them and its exit detaches it.
+    using TouchMethod = void (GameMain::*)(const platform::TouchEvent&);
+    struct TouchBinding {
+        const char* path;
+        TouchMethod method;
+    };
+
     explicit GameMain(Services services);
     ~GameMain();
     GameMain(const GameMain&) = delete;
@@ -426,10 +435,11 @@ class GameMain {
     void setUpComponents();
     void setUpData();
     // Attaches a GameMain method as a touch-down handler, or detaches it.
-    void onTouch(platform::DisplayItem& item,
-                 void (GameMain::*method)(const platform::TouchEvent&));
-    void offTouch(platform::DisplayItem& item,
-                  void (GameMain::*method)(const platform::TouchEvent&));
+    void onTouch(platform::DisplayItem& item, TouchMethod method);
+    void offTouch(platform::DisplayItem& item, TouchMethod method);
+    // Attaches or detaches every binding of the table, under the screen.
+    void onTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings);
+    void offTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings);
     // Switches the stage to a screen and returns its art.
     platform::DisplayItem& showScreen(const std::string& id);
     // The coin count as the screens show it ("x12").
@@ -488,9 +498,7 @@ class GameMain {
     void gainTime(board::Cell cell);
     void explodeAt(board::Cell cell);
 
-    // The stands (progress/Stands.cpp): they answer touches only while a day is played.
-    void attachStands();
-    void detachStands();
+    // The drink stand (progress/Stands.cpp): its stage and its sale.
     void setDrinkStage(progress::DrinkStage stage);
     void sellDrink(double x, double y);
 

@@ -30,6 +30,13 @@ constexpr platform::Millis kLineStepMs = 100;
 const std::vector<std::string> kFlurryColours{"red", "orange", "green", "white"};
 constexpr const char* kStarStates[] = {"none", "first", "second", "third"};
 
+// The results' buttons and the level-up pop-up's OK, which leaving the results
+// detaches, whichever of them are live.
+constexpr GameMain::TouchBinding kResultsButtons[]{
+    {"resetBtn", &GameMain::nextDay},
+    {"homeBtn", &GameMain::gotoGameMenu},
+    {"levelUpWindow/popUp/okBtn", &GameMain::okConfirm}};
+
 std::string plainNumber(double value) {
     return std::to_string(static_cast<long long>(value));
 }
@@ -167,10 +174,7 @@ void GameMain::addBtns() {
 }
 
 void GameMain::leaveResults() {
-    DisplayItem& results = resultsWindow();
-    offTouch(results.get("resetBtn"), &GameMain::nextDay);
-    offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
-    offTouch(results.get("levelUpWindow").get("popUp").get("okBtn"), &GameMain::okConfirm);
+    offTouches(resultsWindow(), kResultsButtons);
 }
 
 void GameMain::leaveCareerEnd(const TouchEvent&) {

@@ -21,6 +21,11 @@ constexpr std::array<void (GameMain::*)(), 5> kSectionFills{
     &GameMain::grabIngredients, &GameMain::grabRecipes, &GameMain::grabBoosts,
     &GameMain::grabTreats, &GameMain::grabDrinks};
 
+// The section page's buttons, besides its items.
+constexpr GameMain::TouchBinding kContentButtons[]{{"backBtn", &GameMain::goBack},
+                                                   {"nextBtn", &GameMain::toggleShop},
+                                                   {"prevBtn", &GameMain::toggleShop}};
+
 int itemCount(const GameMain& game, ShopSection section) {
     switch (section) {
         case ShopSection::Ingredients:
@@ -74,9 +79,7 @@ void GameMain::gotoShopContent(const TouchEvent& event) {
     showStatusTexts(screen);
     shopSection = section->section;
     screen.get("contents").setState(section->label);
-    onTouch(screen.get("backBtn"), &GameMain::goBack);
-    onTouch(screen.get("nextBtn"), &GameMain::toggleShop);
-    onTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    onTouches(screen, kContentButtons);
     p = 1;
     pt = progress::pageCount(itemCount(*this, shopSection), section->itemsPerPage);
     progress::showPageTurns(screen, p, pt);
@@ -88,9 +91,7 @@ void GameMain::gotoShopContent(const TouchEvent& event) {
 
 void GameMain::exitShopContent() {
     DisplayItem& screen = root();
-    offTouch(screen.get("backBtn"), &GameMain::goBack);
-    offTouch(screen.get("nextBtn"), &GameMain::toggleShop);
-    offTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    offTouches(screen, kContentButtons);
     for (DisplayItem* item : progress::pageItems(screen, perPage(shopSection))) {
         offTouch(*item, &GameMain::purchaseShopItem);
     }

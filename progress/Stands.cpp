@@ -79,14 +79,4 @@ void GameMain::setDrinkStage(DrinkStage stage) {
         .setText(std::string(progress::kDrinkCaptions[static_cast<std::size_t>(stage)]));
 }
 
-void GameMain::attachStands() {
-    onTouch(root().get("treatStand"), &GameMain::useTreat);
-    onTouch(root().get("drinkStand"), &GameMain::useDrink);
-}
-
-void GameMain::detachStands() {
-    offTouch(root().get("treatStand"), &GameMain::useTreat);
-    offTouch(root().get("drinkStand"), &GameMain::useDrink);
-}
-
 }  // namespace core

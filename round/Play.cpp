@@ -24,6 +24,11 @@ constexpr std::array<PlayParts, 4> kPlayParts{{
     {.handlers = true, .wholeDay = false, .recorded = false},  // Handlers
 }};
 
+// The game screen's handlers that answer only in play.
+constexpr GameMain::TouchBinding kPlayButtons[]{{"pauseBtn", &GameMain::pauseGame},
+                                                {"treatStand", &GameMain::useTreat},
+                                                {"drinkStand", &GameMain::useDrink}};
+
 const PlayParts& partsOf(PlaySpan span) {
     return kPlayParts[static_cast<std::size_t>(span)];
 }
@@ -34,8 +39,7 @@ void GameMain::startPlay(PlaySpan span) {
     const PlayParts& parts = partsOf(span);
     if (parts.handlers) {
         app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
-        onTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-        attachStands();
+        onTouches(root(), kPlayButtons);
     }
     if (parts.wholeDay) {
         for (int slot = 0; slot < day::kOrderSlots; ++slot) startOrderTimer(slot, true);
@@ -49,8 +53,7 @@ void GameMain::stopPlay(PlaySpan span) {
     const PlayParts& parts = partsOf(span);
     if (parts.handlers) {
         app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
-        offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-        detachStands();
+        offTouches(root(), kPlayButtons);
     }
     if (parts.recorded) stopDayTimers();
     if (!parts.wholeDay) return;

@@ -20,6 +20,12 @@ std::string goalText(util::GlobalFunctions& global, double goal) {
     return global.formatted(goal, false, false);
 }
 
+// The start-of-day window's buttons, besides the boosts panel's.
+constexpr GameMain::TouchBinding kStartWindowButtons[]{{"btn", &GameMain::startCountdown},
+                                                       {"boostBtn01", &GameMain::buyBonusBoost},
+                                                       {"boostBtn02", &GameMain::buyBonusBoost},
+                                                       {"btn02", &GameMain::toggleBoostWindows}};
+
 }  // namespace
 
 void GameMain::initializeGame(const TouchEvent&) {
@@ -108,10 +114,7 @@ void GameMain::startCountdown(const TouchEvent&) {
     playSound(btn);
     DisplayItem& window = popUpWindow();
     window.setVisible(false);
-    offTouch(window.get("btn"), &GameMain::startCountdown);
-    offTouch(window.get("boostBtn01"), &GameMain::buyBonusBoost);
-    offTouch(window.get("boostBtn02"), &GameMain::buyBonusBoost);
-    offTouch(window.get("btn02"), &GameMain::toggleBoostWindows);
+    offTouches(window, kStartWindowButtons);
     DisplayItem& panel = window.get("boostsWindow");
     for (int k = 1; k <= progress::kBoostKinds; ++k) {
         offTouch(panel.get(screens::numberedName("btn", k)), &GameMain::toggleBoosts);
