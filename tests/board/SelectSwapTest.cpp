@@ -9,8 +9,12 @@
 #include "platform/Easing.h"
 #include "tests/support/BoardController.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using board::Cell;
 using testing_support::BoardController;
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       false,
                       {kCoin}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class Swapping : public ::testing::TestWithParam<bool> {};
 

@@ -15,8 +15,12 @@
 #include "platform/TempFolder.h"
 #include "progress/ResultsRules.h"
 #include "tests/round/PlayedDay.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::Harness;
 using testing_support::PlayedDay;
@@ -292,10 +296,6 @@ struct LevelUpCase {
     int treatsAfter, coinsGained;
 };
 
-void PrintTo(const LevelUpCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class LevelUps : public ::testing::TestWithParam<LevelUpCase> {};
 
 TEST_P(LevelUps, TheFinalLevelOfAChainPopsUpWithItsNewsAndItsReward) {
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                     4, 0},
         LevelUpCase{"PlainLevel", 4, 49, 1, 0, 5, 0, "plain", "", 0, 0},
         LevelUpCase{"TwoLines", 6, 199, 1, 0, 7, 0, "twoLines", "NEW RECIPE AVAILABLE!", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // A copy of the save folder as a process killed at this moment leaves it, started
 // again to its main menu.
@@ -368,10 +368,6 @@ struct KilledCase {
     int level, xp, served;
     int levelAfter, xpAfter, treatsGained, coinsGained;
 };
-
-void PrintTo(const KilledCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class LevelUpsKilled : public ::testing::TestWithParam<KilledCase> {};
 
@@ -417,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, LevelUpsKilled,
                                            KilledCase{"ThreeLevelsAndACoin", 10, 499, 1002, 13, 1,
                                                       0, 1},
                                            KilledCase{"AFreeTreat", 26, 2499, 1, 27, 0, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(LevelUps, AStoreBeyondItsNeedLevelsUpAtTheNextCreditWithItsPopUpAndItsReward) {
     PlayedDay d;

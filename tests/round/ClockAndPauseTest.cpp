@@ -7,8 +7,12 @@
 #include "board/Placeholders.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::PlayedDay;
 using namespace testing_support::boards;
@@ -134,14 +138,10 @@ TEST(Pause, NoTouchReachesTheBoardOrAReadyCardWhilePaused) {
 
 // Leaving a paused day, for the main menu or for the day menu.
 struct Leaving {
+    const char* name;  // the screen it leads to
     std::string button;
-    std::string screen;
     std::vector<std::string> toNextDay;  // from that screen to the next start-of-day window
 };
-
-void PrintTo(const Leaving& c, std::ostream* os) {
-    *os << c.button;
-}
 
 class LeavingADay : public ::testing::TestWithParam<Leaving> {};
 
@@ -174,7 +174,7 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
 
     d.h.touch("pauseBtn");
     d.h.touch("popUpWindow/" + GetParam().button);
-    EXPECT_EQ(d.h.screen(), GetParam().screen);
+    EXPECT_EQ(d.h.screen(), GetParam().name);
     EXPECT_EQ(d.game.boosts.owned, (std::array<int, 6>{2, 0, 0, 1, 0, 0}));
     EXPECT_EQ(d.game.boosts.slots, (std::array<std::string, 3>{"pizzaBoost", "", "tipBoost"}));
     for (const auto& item : boardItems) EXPECT_EQ(item->parent(), nullptr);
@@ -208,9 +208,9 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromThePauseWindow, LeavingADay,
-                         ::testing::Values(Leaving{"btn01", "menu", {"btn01", "btn01"}},
-                                           Leaving{"btn03", "gameMenu", {"btn01"}}),
-                         [](const auto& info) { return info.param.screen; });
+                         ::testing::Values(Leaving{"menu", "btn01", {"btn01", "btn01"}},
+                                           Leaving{"gameMenu", "btn03", {"btn01"}}),
+                         testing_support::CaseName());
 
 class PauseOnLostFocus : public ::testing::TestWithParam<std::string> {};
 
