@@ -454,7 +454,12 @@ class GameMain {
     platform::DisplayItem& boardLayer() { return root_->get("boardLayer"); }
     std::vector<platform::DisplayItem*> boardItems() const;
     // Whether a slot of `boosts` holds the boost.
-    bool boostSlotted(const char* id) const { return progress::inSlot(boosts, id); }
+    bool boostSlotted(progress::Boost boost) const {
+        return progress::inSlot(boosts, boostNames[progress::indexOf(boost)]);
+    }
+    bool bonusBought(progress::BonusBoost boost) const {
+        return progress::bought(bonusBoostData, boost);
+    }
     // Stops the order timers, recording in activeTimers which were running, and the
     // clock; and starts again those recorded and the clock.
     void stopDayTimers();

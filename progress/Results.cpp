@@ -56,7 +56,7 @@ void GameMain::endRound() {
     results.get("dayBox").setText("DAY: " + global->formatted(currentDay, false, false));
 
     daySettlement = progress::settleDay(roundData, roundCash, goalData, drinkData.sold,
-                                        currentLevel, boostSlotted("customerBoost"));
+                                        currentLevel, boostSlotted(progress::Boost::Customer));
     roundData = daySettlement.roundData;
     const auto money = &util::GlobalFunctions::roundedMoney;
     results.get("completeBox").setText(plainNumber(roundData[day::kOrdersServed]));

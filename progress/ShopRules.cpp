@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/Counters.h"
+#include "progress/StandRules.h"
 #include "util/GlobalFunctions.h"
 
 namespace progress {
@@ -39,6 +41,15 @@ const SectionInfo* sectionByCaption(std::string_view caption) {
 
 const SectionInfo& sectionInfo(ShopSection section) {
     return kShopSections[static_cast<std::size_t>(section)];
+}
+
+const std::vector<std::string>& sectionCaptions() {
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> made;
+        for (const SectionInfo& info : kShopSections) made.push_back(upperCase(info.label));
+        return made;
+    }();
+    return captions;
 }
 
 int pageCount(int items, int perPage) {
@@ -148,7 +159,9 @@ std::string recipeValueText(const core::Recipe& recipe) {
 }
 
 std::string drinkValueText(int k) {
-    return "COSTS: $" + std::to_string(5 + k);
+    // The value of a drink made with upgrades 0 to k: the stand's own table.
+    const double value = kDrinksByUpgrades.at(static_cast<std::size_t>(k) + 1).value;
+    return "COSTS: $" + std::to_string(std::lround(value));
 }
 
 }  // namespace progress

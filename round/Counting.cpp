@@ -63,7 +63,8 @@ void GameMain::addMultiplier(double, double) {}
 void GameMain::itemCounter(const board::KindCounts& counts) {
     playRandomSound(blips);
     const day::IngredientCounts matched = ingredientCounts(counts);
-    day::creditMatch(ledger, day::matchCash(matched, ingredients, boostSlotted("ingredientBoost")));
+    day::creditMatch(
+        ledger, day::matchCash(matched, ingredients, boostSlotted(progress::Boost::Ingredient)));
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     if (orders.arrivals.empty()) return;
     const auto changed = day::fillOrders(orders, matched);
@@ -104,8 +105,9 @@ void GameMain::serveOrder(int slot) {
     while (index < recipes.names.size() && recipes.names[index] != name) ++index;
     if (index == recipes.names.size()) return;  // a card always names one of today's recipes
     const Recipe& recipe = recipes.recipes[index];
-    const double tip = day::drawTip(*draws, orders.customers[slot].tip, boostSlotted("tipBoost"),
-                                    bonusBoostData.bought[3]);
+    const double tip =
+        day::drawTip(*draws, orders.customers[slot].tip, boostSlotted(progress::Boost::Tip),
+                     bonusBought(progress::BonusBoost::BigTip));
     day::serve(ledger, recipe.price, day::recipeCost(recipe, ingredients), basePizzaCost, tip);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     const platform::Rect at = card.get("bg").stageBounds();
@@ -138,7 +140,8 @@ void GameMain::removeOrderValue(DisplayItem& label) {
 
 void GameMain::selectItem(DisplayItem& item) {
     item.setState(day::chooseNewItem(*draws, currentLevel, day::totalNeeds(orders),
-                                     bonusBoostData.bought[1], bonusBoostData.bought[2]));
+                                     bonusBought(progress::BonusBoost::MorePowerItems),
+                                     bonusBought(progress::BonusBoost::NeededIngredient)));
 }
 
 }  // namespace core

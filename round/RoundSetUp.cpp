@@ -62,7 +62,7 @@ void GameMain::setUpDay(DayEntry entry) {
     showTreatStand();
     resetDrinkStand();
     showBoostsWindow();
-    basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted("pizzaBoost"));
+    basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted(progress::Boost::Pizza));
     if (entry == DayEntry::FromMenu) {
         DisplayItem& frame = game.get("gameFrame");
         frame.setTakesTouches(false);
@@ -107,7 +107,7 @@ void GameMain::grabCustomerData() {
 }
 
 void GameMain::grabGameTimeData() {
-    gameTime = day::grabGameTimeData(gameTimes, currentLevel, boostSlotted("timeBoost"));
+    gameTime = day::grabGameTimeData(gameTimes, currentLevel, boostSlotted(progress::Boost::Time));
 }
 
 void GameMain::startCountdown(const TouchEvent&) {
