@@ -6,7 +6,6 @@
 
 #include "core/Counters.h"
 #include "progress/StandRules.h"
-#include "util/GlobalFunctions.h"
 
 namespace progress {
 
@@ -152,10 +151,6 @@ std::string requiresText(const core::Recipe& recipe, const core::IngredientTable
         first = false;
     }
     return text;
-}
-
-std::string recipeValueText(const core::Recipe& recipe) {
-    return "COSTS: " + util::GlobalFunctions::roundedMoney(recipe.price);
 }
 
 std::string drinkValueText(int k) {

@@ -102,8 +102,6 @@ std::string upperCase(std::string_view text);
 // "REQUIRES: " and the names of the ingredients the recipe uses, upper-cased, in
 // the ingredients' order, joined by ", ".
 std::string requiresText(const core::Recipe& recipe, const core::IngredientTable& ingredients);
-// "COSTS: $" and the recipe's sale price with two decimals.
-std::string recipeValueText(const core::Recipe& recipe);
 // "COSTS: $" and the value of a drink once upgrade k is owned.
 std::string drinkValueText(int k);
 
