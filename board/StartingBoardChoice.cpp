@@ -9,10 +9,9 @@ int startingBoardList(int level) {
     return 0;
 }
 
-const KindGrid& drawStartingBoard(const ItemSetter& itemSetter, int level,
-                                  platform::Random& random) {
+const KindGrid& drawStartingBoard(const ItemSetter& itemSetter, int level, day::Draws& draws) {
     const StartingBoardList& list = itemSetter[startingBoardList(level)];
-    return list[random.between(0, static_cast<int>(list.size()) - 1)];
+    return list[draws.between(0, static_cast<int>(list.size()) - 1)];
 }
 
 }  // namespace board

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/BoardRules.h"
-#include "platform/Random.h"
+#include "round/Draws.h"
 
 namespace board {
 
@@ -35,8 +35,8 @@ ItemSetter buildItemSetter();
 // The list a level draws from: one list for each band of twenty levels, the last for
 // level 60 and above.
 int startingBoardList(int level);
-// A board of the level's list, drawn uniformly.
-const KindGrid& drawStartingBoard(const ItemSetter& itemSetter, int level,
-                                  platform::Random& random);
+// A board of the level's list, drawn uniformly (a day draws it with the rest of its
+// draws, so that a test can script it).
+const KindGrid& drawStartingBoard(const ItemSetter& itemSetter, int level, day::Draws& draws);
 
 }  // namespace board

@@ -39,6 +39,14 @@ void GameMain::offTouch(platform::DisplayItem& item,
     item.detach(platform::TouchKind::Down, platform::TouchHandler(this, method));
 }
 
+void GameMain::onTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings) {
+    for (const TouchBinding& binding : bindings) onTouch(screen.get(binding.path), binding.method);
+}
+
+void GameMain::offTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings) {
+    for (const TouchBinding& binding : bindings) offTouch(screen.get(binding.path), binding.method);
+}
+
 void GameMain::showStatusTexts(platform::DisplayItem& screen) {
     if (auto* box = screen.find("dayBox")) {
         box->setText("DAY: " + global->formatted(currentDay, false, false));
@@ -47,9 +55,11 @@ void GameMain::showStatusTexts(platform::DisplayItem& screen) {
         box->setText("LEVEL: " + global->formatted(currentLevel, false, false));
     }
     if (auto* box = screen.find("cashBox")) box->setText(global->formatted(gameCash, true, true));
-    if (auto* box = screen.find("coinBox")) {
-        box->setText("x" + global->formatted(gameCoins, false, false));
-    }
+    if (auto* box = screen.find("coinBox")) box->setText(coinCount());
+}
+
+std::string GameMain::coinCount() {
+    return "x" + global->formatted(gameCoins, false, false);
 }
 
 std::vector<platform::DisplayItem*> GameMain::boardItems() const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "progress/ResultsRules.h"
 #include "progress/ShopRules.h"
 #include "progress/StandRules.h"
+#include "round/DayLedger.h"
 #include "round/DayState.h"
 #include "round/Draws.h"
 #include "screens/Layout.h"
@@ -50,6 +52,21 @@ namespace core {
 
 struct SavedKeys;
 
+// What a start or a stop of play takes in (round/Play.cpp).
+enum class PlaySpan {
+    // The whole day: the handlers below, the day's clock and the order timers begun
+    // afresh; or all of them ended, the cards cleared and the board's game over.
+    Day,
+    // The pause window: the handlers, and the clock and the timers that were running,
+    // noted as they stop and started again as noted.
+    Pause,
+    // The no-moves window: the clock and the timers as for a pause; the handlers stay.
+    NoMoves,
+    // Only the handlers: the lost-focus pause, the pause button and the stands (a pause
+    // taken over the no-moves window, whose timers stand still already).
+    Handlers,
+};
+
 // What the app (or a test) hands the game: the platform's services and where the
 // game finds its art and keeps its saved game.
 struct Services {
@@ -70,6 +87,14 @@ struct Services {
 // are defined in the files of the subsystem they belong to.
 class GameMain {
   public:
+    // A touch handler, and a button of a screen (or a window) by its path under it with
+    // its handler: a screen's entry attaches a table of them and its exit detaches it.
+    using TouchMethod = void (GameMain::*)(const platform::TouchEvent&);
+    struct TouchBinding {
+        const char* path;
+        TouchMethod method;
+    };
+
     explicit GameMain(Services services);
     ~GameMain();
     GameMain(const GameMain&) = delete;
@@ -116,13 +141,28 @@ class GameMain {
     void stopDrumroll();
 
     // ---- a day's set-up and countdown (round/RoundSetUp.cpp) ----
+    // The day menu's START and the tutorial's PLAY: leaves that screen for the day.
     void initializeGame(const platform::TouchEvent& event);
+    // The results' next-day button.
+    void nextDay(const platform::TouchEvent& event);
+    // Where a day's set-up comes from: from a menu the board's cells are laid out over
+    // the game screen's placeholders; the next day keeps those of the day before.
+    enum class DayEntry { FromMenu, NextDay };
+    // Sets the day up and opens its start-of-day window (the tutorial first, on the
+    // first play).
+    void setUpDay(DayEntry entry);
     void startCountdown(const platform::TouchEvent& event);
     void beginRound(const std::vector<bool>& args);
     void grabGoalData();
     void grabXPData();
     void grabCustomerData();
     void grabGameTimeData();
+
+    // ---- starting and stopping play (round/Play.cpp) ----
+    // Starts or stops the span of play: every way into and out of a day goes through
+    // this pair.
+    void startPlay(PlaySpan span);
+    void stopPlay(PlaySpan span);
 
     // ---- the day's clock (round/RoundClock.cpp) and pause (round/PauseGame.cpp) ----
     void calculateTime();
@@ -291,8 +331,11 @@ class GameMain {
     int audioState = 1;  // not saved: `music` kept while the app is in the background
 
     // ---- working state of a day (not saved) ----
-    double roundCash = 0;
-    day::RoundData roundData{};
+    // The day's money and counters; every sale and every customer lost goes through
+    // its operations (round/DayLedger.h).
+    day::DayLedger ledger;
+    double& roundCash = ledger.cash;
+    day::RoundData& roundData = ledger.counters;
     day::GoalData goalData;
     day::XpData xpData;
     day::CustomerData customerData;
@@ -309,6 +352,9 @@ class GameMain {
     std::vector<std::vector<platform::DisplayItem*>> itemsPos;
     bool drumPlaying = false;
     progress::DaySettlement daySettlement;         // the finished day's figures, as credited
+    progress::LevelUps dayLevelUps;                // its level-ups, as credited
+    std::size_t levelsShown = 0;                   // the levels of dayLevelUps the bar has reached
+    progress::CareerEnd careerEnd;                 // the career the day ended, as credited
     platform::Clock::EventId nextResultsLine = 0;  // the results' pending line step
     progress::BoostsTaken boostsTaken{};           // the kinds today's set-up took from stock
     // The two bonus boosts offered today, by index, for the offer buttons.
@@ -389,12 +435,15 @@ class GameMain {
     void setUpComponents();
     void setUpData();
     // Attaches a GameMain method as a touch-down handler, or detaches it.
-    void onTouch(platform::DisplayItem& item,
-                 void (GameMain::*method)(const platform::TouchEvent&));
-    void offTouch(platform::DisplayItem& item,
-                  void (GameMain::*method)(const platform::TouchEvent&));
+    void onTouch(platform::DisplayItem& item, TouchMethod method);
+    void offTouch(platform::DisplayItem& item, TouchMethod method);
+    // Attaches or detaches every binding of the table, under the screen.
+    void onTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings);
+    void offTouches(platform::DisplayItem& screen, std::span<const TouchBinding> bindings);
     // Switches the stage to a screen and returns its art.
     platform::DisplayItem& showScreen(const std::string& id);
+    // The coin count as the screens show it ("x12").
+    std::string coinCount();
     // Fills whichever of the day, level, cash and coin texts the screen has.
     void showStatusTexts(platform::DisplayItem& screen);
     // The game screen, its pop-up window and the board's items.
@@ -405,7 +454,12 @@ class GameMain {
     platform::DisplayItem& boardLayer() { return root_->get("boardLayer"); }
     std::vector<platform::DisplayItem*> boardItems() const;
     // Whether a slot of `boosts` holds the boost.
-    bool boostSlotted(const char* id) const { return progress::inSlot(boosts, id); }
+    bool boostSlotted(progress::Boost boost) const {
+        return progress::inSlot(boosts, boostNames[progress::indexOf(boost)]);
+    }
+    bool bonusBought(progress::BonusBoost boost) const {
+        return progress::bought(bonusBoostData, boost);
+    }
     // Stops the order timers, recording in activeTimers which were running, and the
     // clock; and starts again those recorded and the clock.
     void stopDayTimers();
@@ -421,6 +475,14 @@ class GameMain {
     platform::DisplayItem& resultsWindow();
     platform::DisplayItem& experienceBar();
     void afterResultsLines();  // the experience line, then the bar or the buttons
+    // The tables a chain of level-ups reads.
+    progress::LevelTables levelTables() const;
+    // Credits the day's level-ups worked out into dayLevelUps, and the career's end if
+    // they reach it (the game starts over, the final cash in the high scores).
+    void creditLevelUps(int experience);
+    // Plays fill `link` of the day's level-ups on the bar, then the next level or the
+    // buttons.
+    void fillXPBar(std::size_t link);
     void showLevelUpPopUp();
     // Detaches the results' buttons and the level-up pop-up's OK.
     void leaveResults();
@@ -441,9 +503,7 @@ class GameMain {
     void gainTime(board::Cell cell);
     void explodeAt(board::Cell cell);
 
-    // The stands (progress/Stands.cpp): they answer touches only while a day is played.
-    void attachStands();
-    void detachStands();
+    // The drink stand (progress/Stands.cpp): its stage and its sale.
     void setDrinkStage(progress::DrinkStage stage);
     void sellDrink(double x, double y);
 

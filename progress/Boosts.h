@@ -16,6 +16,23 @@ inline constexpr int kBoostSlots = 3;
 inline constexpr int kBonusBoosts = 5;
 using BoostNames = std::array<std::string, kBoostKinds>;
 
+// The six boosts, in the order of `boostNames` and `boostData` (their stored names
+// are "tipBoost" to "customerBoost").
+enum class Boost { Tip, Time, Advertising, Pizza, Ingredient, Customer };
+// The five bonus boosts, in the order of `bonusBoostData`.
+enum class BonusBoost { SmallerOrders, MorePowerItems, NeededIngredient, BigTip, Patience };
+
+constexpr std::size_t indexOf(Boost boost) {
+    return static_cast<std::size_t>(boost);
+}
+constexpr std::size_t indexOf(BonusBoost boost) {
+    return static_cast<std::size_t>(boost);
+}
+// Whether the bonus boost was bought for today.
+inline bool bought(const core::BonusBoostData& data, BonusBoost boost) {
+    return data.bought[indexOf(boost)];
+}
+
 // `boosts`: row 0 the three slots, each a boost identifier or ""; row 1 the stock
 // of each kind, in the order of the boost names.
 struct Boosts {

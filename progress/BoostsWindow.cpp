@@ -63,7 +63,7 @@ void GameMain::showBoostsWindow() {
 
 void GameMain::offerBonusBoosts() {
     DisplayItem& window = popUpWindow();
-    window.get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    window.get("coinBox").setText(coinCount());
     bonusBoostData.bought.fill(false);
     bonusOffers = progress::drawBonusOffers(*draws);
     for (int i = 0; i < 2; ++i) {
@@ -119,7 +119,7 @@ void GameMain::buyBonusBoost(const TouchEvent& event) {
         return;
     }
     playSound(cashRegister);
-    const std::string coinText = "x" + global->formatted(gameCoins, false, false);
+    const std::string coinText = coinCount();
     popUpWindow().get("coinBox").setText(coinText);
     root().get("coinBox").setText(coinText);
     event.currentTarget->get("btn").setState("bought");

@@ -18,6 +18,11 @@ int recipeRows(const GameMain& game) {
     return static_cast<int>(game.coinShopRecipes.rows.size());
 }
 
+// The coin shop's buttons, besides its items.
+constexpr GameMain::TouchBinding kCoinShopButtons[]{{"backBtn", &GameMain::goBack},
+                                                    {"nextBtn", &GameMain::toggleCoinShop},
+                                                    {"prevBtn", &GameMain::toggleCoinShop}};
+
 int coinPrice(const ShopRecipe& recipe) {
     return static_cast<int>(std::lround(recipe.shopPrice));
 }
@@ -28,9 +33,7 @@ void GameMain::addCoinShopListeners() {
     DisplayItem& shop = showScreen("coinShop");
     shop.get("feedbackBox").setText(std::string(progress::kWelcomeText));
     showStatusTexts(shop);
-    onTouch(shop.get("backBtn"), &GameMain::goBack);
-    onTouch(shop.get("nextBtn"), &GameMain::toggleCoinShop);
-    onTouch(shop.get("prevBtn"), &GameMain::toggleCoinShop);
+    onTouches(shop, kCoinShopButtons);
     p = 1;
     pt = progress::coinShopPages(recipeRows(*this));
     progress::showPageTurns(shop, p, pt);
@@ -43,9 +46,7 @@ void GameMain::addCoinShopListeners() {
 
 void GameMain::removeCoinShopListeners() {
     DisplayItem& shop = root();
-    offTouch(shop.get("backBtn"), &GameMain::goBack);
-    offTouch(shop.get("nextBtn"), &GameMain::toggleCoinShop);
-    offTouch(shop.get("prevBtn"), &GameMain::toggleCoinShop);
+    offTouches(shop, kCoinShopButtons);
     for (DisplayItem* item : progress::pageItems(shop, kItemsPerPage)) {
         offTouch(*item, &GameMain::purchaseCoinShopItem);
     }
@@ -94,7 +95,7 @@ void GameMain::purchaseCoinShopItem(const TouchEvent& event) {
     }
     playSound(purchase.bought ? cashRegister : thump);
     pushFeedback(purchase.feedback);
-    root().get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    root().get("coinBox").setText(coinCount());
     saveGame();
 }
 

@@ -1,5 +1,6 @@
-// Experience and level-ups: the results' experience bar fills, each full bar is a
-// level, and the level reached pops up with its news and its free reward.
+// Experience and level-ups as the results show them: the levels were worked out and
+// kept with the day's credit (progress::levelUps); the bar fills once for each, and
+// the level reached pops up with its news and its free reward.
 
 #include "core/GameMain.h"
 #include "effects/GlobalFunctions_Particles.h"
@@ -29,47 +30,46 @@ DisplayItem& GameMain::experienceBar() {
 
 void GameMain::tweenXPBar() {
     playSound(xpUp);
-    const int need = progress::xpNeed(xpLevels, currentLevel);
-    const double fill = experienceBar().get("bar").scaleX();
-    if (currentXP >= need) {
-        currentXP -= need;
-        tween->xpBar(experienceBar(), fill, 1, kBarDelay, kBarTime, [this] { levelUp(); });
-    } else {
-        tween->xpBar(experienceBar(), fill, static_cast<double>(currentXP) / need, kBarDelay,
-                     kBarTime, [this] { addBtns(); });
-    }
+    fillXPBar(0);
 }
 
+void GameMain::fillXPBar(std::size_t link) {
+    const progress::BarFill fill = dayLevelUps.fills.at(link);
+    const bool reachesLevel = link < dayLevelUps.levels.size();
+    tween->xpBar(experienceBar(), fill.from, fill.to, kBarDelay, kBarTime, [this, reachesLevel] {
+        if (reachesLevel) {
+            levelUp();
+        } else {
+            addBtns();
+        }
+    });
+}
+
+// The level was credited with the day: the bar only shows it reached.
 void GameMain::levelUp() {
     particles->addFlurryParticles(kFlurryColours, 7, 380, 700, root());
-    ++currentLevel;
+    ++levelsShown;
     playSound(poof);
     experienceBar().get("bar").setScaleX(0);
-    if (currentLevel == maxLevel) {
+    const bool lastLevel = levelsShown == dayLevelUps.levels.size();
+    if (lastLevel && dayLevelUps.careerEnds) {
         addBtns();
         return;
     }
-    grabXPData();
-    const int need = xpData.xpNeeded;
-    if (currentXP >= need) {
-        currentXP -= need;
-        tween->xpBar(experienceBar(), 0, 1, kBarDelay, kBarTime, [this] { levelUp(); });
-        return;
-    }
-    tween->xpBar(experienceBar(), 0, static_cast<double>(currentXP) / need, kBarDelay, kBarTime,
-                 [this] { addBtns(); });
-    showLevelUpPopUp();
+    fillXPBar(levelsShown);
+    if (lastLevel) showLevelUpPopUp();
 }
 
 void GameMain::showLevelUpPopUp() {
     DisplayItem& window = resultsWindow().get("levelUpWindow");
     DisplayItem& popUp = window.get("popUp");
-    const progress::PopUpLayout layout = progress::popUpLayout(unlockables, currentLevel);
+    const int level = dayLevelUps.level;
+    const progress::PopUpLayout layout = progress::popUpLayout(unlockables, level);
     popUp.setState(progress::kPopUpLayoutStates[static_cast<int>(layout)]);
-    popUp.get("levelBox").setText("YOU ARE NOW LEVEL " + std::to_string(currentLevel));
+    popUp.get("levelBox").setText("YOU ARE NOW LEVEL " + std::to_string(level));
     if (layout != progress::PopUpLayout::Plain) {
         // Only a level with an entry has a layout other than the plain one.
-        const core::Unlockable& news = unlockables[currentLevel - 1];
+        const core::Unlockable& news = unlockables[level - 1];
         popUp.get("unlockBox01").setText(news.lines.at(0));
         if (layout == progress::PopUpLayout::TwoLines) {
             popUp.get("unlockBox02").setText(news.lines.at(1));
@@ -78,7 +78,8 @@ void GameMain::showLevelUpPopUp() {
             popUp.get("specialItem").setState(news.powerItem);
         }
     }
-    progress::grantLevelReward(currentLevel, freeTreats, freeCoins, treats, gameCoins);
+    // The reward came with the credit; the game screen behind shows a free coin now.
+    root().get("coinBox").setText(coinCount());
 
     tween->fade({&window}, {}, kWindowDelay, kWindowTime);
     // The pop-up's origin is its centre, so it grows in place.

@@ -30,6 +30,13 @@ constexpr platform::Millis kLineStepMs = 100;
 const std::vector<std::string> kFlurryColours{"red", "orange", "green", "white"};
 constexpr const char* kStarStates[] = {"none", "first", "second", "third"};
 
+// The results' buttons and the level-up pop-up's OK, which leaving the results
+// detaches, whichever of them are live.
+constexpr GameMain::TouchBinding kResultsButtons[]{
+    {"resetBtn", &GameMain::nextDay},
+    {"homeBtn", &GameMain::gotoGameMenu},
+    {"levelUpWindow/popUp/okBtn", &GameMain::okConfirm}};
+
 std::string plainNumber(double value) {
     return std::to_string(static_cast<long long>(value));
 }
@@ -41,23 +48,15 @@ DisplayItem& GameMain::resultsWindow() {
 }
 
 void GameMain::endRound() {
-    app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
+    stopPlay(PlaySpan::Day);
     stopMusic();
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        stopOrderTimer(slot);
-        clearCard(slot);
-    }
-    removeExtraTweens();
-    offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-    detachStands();
-    match->endGame(boardLayer(), true);
 
     DisplayItem& results = resultsWindow();
     results.get("goalBox").setText("GOAL: $" + global->formatted(goalData.goal, false, false));
     results.get("dayBox").setText("DAY: " + global->formatted(currentDay, false, false));
 
     daySettlement = progress::settleDay(roundData, roundCash, goalData, drinkData.sold,
-                                        currentLevel, boostSlotted("customerBoost"));
+                                        currentLevel, boostSlotted(progress::Boost::Customer));
     roundData = daySettlement.roundData;
     const auto money = &util::GlobalFunctions::roundedMoney;
     results.get("completeBox").setText(plainNumber(roundData[day::kOrdersServed]));
@@ -69,21 +68,22 @@ void GameMain::endRound() {
     results.get("goalBonusBox").setText(money(daySettlement.goalBonus));
     results.get("totalBox").setText(money(daySettlement.total()));
 
-    results.get("xpBar").get("bar").setScaleX(static_cast<double>(currentXP) /
-                                              progress::xpNeed(xpLevels, currentLevel));
     const int experience = daySettlement.experience;
-    if (experience > 0) currentXP = addCount(currentXP, experience);
     results.get(kExperienceLine).setText(std::to_string(experience));
     gameCash = addCash(gameCash, daySettlement.total());
     progress::addDayToStats(stats, daySettlement, drinkData.sold);
-    // The day is credited now: kept at once, so that a game closed while the results
-    // count out loses nothing. The next day's number is saved with the buttons.
+    DisplayItem& totalCash = results.get("totalCashBox");
+    totalCash.setText("TOTAL CASH:\n" + global->formatted(gameCash, true, true));
+    creditLevelUps(experience);
+    experienceBar().get("bar").setScaleX(dayLevelUps.fills.front().from);
+    // The day is credited now, with every level it reaches and their reward: kept at
+    // once, so that a game closed while the results count out or the bar fills loses
+    // nothing and is given nothing twice. The next day's number is saved with the
+    // buttons.
     saveGame();
 
     for (const char* line : kCountedLines) results.get(line).setVisible(false);
     results.get(kExperienceLine).setVisible(false);
-    DisplayItem& totalCash = results.get("totalCashBox");
-    totalCash.setText("TOTAL CASH:\n" + global->formatted(gameCash, true, true));
     totalCash.setAlpha(0);
     DisplayItem& levelUpWindow = results.get("levelUpWindow");
     levelUpWindow.setVisible(false);
@@ -95,6 +95,24 @@ void GameMain::endRound() {
     tween->fade({&results}, [this] { showResultsText(); });
     results.get("resetBtn").setVisible(false);
     results.get("homeBtn").setVisible(false);
+}
+
+progress::LevelTables GameMain::levelTables() const {
+    return {.xpLevels = xpLevels,
+            .maxLevel = maxLevel,
+            .freeTreats = freeTreats,
+            .freeCoins = freeCoins};
+}
+
+void GameMain::creditLevelUps(int experience) {
+    dayLevelUps = progress::levelUps(currentXP, experience, currentLevel, levelTables());
+    levelsShown = 0;
+    currentLevel = dayLevelUps.level;
+    currentXP = dayLevelUps.xp;
+    progress::grantLevelReward(dayLevelUps, treats, gameCoins);
+    if (!dayLevelUps.careerEnds) return;
+    careerEnd = {gameCash, currentDay, progress::insertHighScore(scores, gameCash)};
+    resetGame();
 }
 
 void GameMain::showResultsText(int line) {
@@ -125,7 +143,7 @@ void GameMain::afterResultsLines() {
     DisplayItem& results = resultsWindow();
     results.get(kExperienceLine).setVisible(true);
     offTouch(results, &GameMain::endResultsShow);
-    if (daySettlement.experience > 0) {
+    if (daySettlement.experience > 0 || !dayLevelUps.levels.empty()) {
         tweenXPBar();
     } else {
         addBtns();
@@ -135,33 +153,28 @@ void GameMain::afterResultsLines() {
 void GameMain::addBtns() {
     tallyGames();
     DisplayItem& results = resultsWindow();
-    if (currentLevel == maxLevel) {
+    if (dayLevelUps.careerEnds) {
         playSound(applause);
         particles->addFlurryParticles(kFlurryColours, 10, 380, 700, root());
         DisplayItem& over = results.get("gameOverWindow");
-        over.get("finalCashBox").setText(global->formatted(gameCash, true, true));
-        over.get("daysBox").setText(global->formatted(currentDay, false, false));
+        over.get("finalCashBox").setText(global->formatted(careerEnd.finalCash, true, true));
+        over.get("daysBox").setText(global->formatted(careerEnd.days, false, false));
         tween->fade({&over});
         onTouch(over.get("homeBtn"), &GameMain::leaveCareerEnd);
-        const int place = progress::insertHighScore(scores, gameCash);
-        over.get("star").setState(kStarStates[place]);
-        over.get("highScoreBox").setText(place > 0 ? "NEW HIGH SCORE!" : "");
-        resetGame();
+        over.get("star").setState(kStarStates[careerEnd.place]);
+        over.get("highScoreBox").setText(careerEnd.place > 0 ? "NEW HIGH SCORE!" : "");
     } else {
         currentDay = addCount(currentDay, 1);
         tween->fade(
             {&results.get("totalCashBox"), &results.get("resetBtn"), &results.get("homeBtn")});
-        onTouch(results.get("resetBtn"), &GameMain::initializeGame);
+        onTouch(results.get("resetBtn"), &GameMain::nextDay);
         onTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
     }
     saveGame();
 }
 
 void GameMain::leaveResults() {
-    DisplayItem& results = resultsWindow();
-    offTouch(results.get("resetBtn"), &GameMain::initializeGame);
-    offTouch(results.get("homeBtn"), &GameMain::gotoGameMenu);
-    offTouch(results.get("levelUpWindow").get("popUp").get("okBtn"), &GameMain::okConfirm);
+    offTouches(resultsWindow(), kResultsButtons);
 }
 
 void GameMain::leaveCareerEnd(const TouchEvent&) {

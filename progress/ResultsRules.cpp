@@ -75,13 +75,45 @@ PopUpLayout popUpLayout(const std::vector<core::Unlockable>& unlockables, int le
     return entry.lines.size() == 1 ? PopUpLayout::OneLine : PopUpLayout::TwoLines;
 }
 
-void grantLevelReward(int level, const std::vector<int>& freeTreats,
-                      const std::vector<int>& freeCoins, int& treats, int& coins) {
-    const auto listed = [level](const std::vector<int>& levels) {
-        return std::find(levels.begin(), levels.end(), level) != levels.end();
-    };
-    if (listed(freeTreats) && treats < core::kMaxTreats) ++treats;
-    if (listed(freeCoins)) coins = core::addCount(coins, 1);
+LevelUps levelUps(int xp, int gained, int level, const LevelTables& tables) {
+    LevelUps chain;
+    const double startFill = barFill(tables.xpLevels, level, xp);
+    chain.level = level;
+    chain.xp = core::addCount(xp, gained);
+    while (chain.level < tables.maxLevel) {
+        const int need = xpNeed(tables.xpLevels, chain.level);
+        if (chain.xp < need) break;
+        chain.xp -= need;
+        ++chain.level;
+        chain.levels.push_back(chain.level);
+    }
+    chain.careerEnds = chain.level >= tables.maxLevel && !chain.levels.empty();
+    for (std::size_t link = 0; link < chain.levels.size(); ++link) {
+        chain.fills.push_back({link == 0 ? startFill : 0.0, 1.0});
+    }
+    if (!chain.careerEnds) {
+        const double from = chain.levels.empty() ? startFill : 0.0;
+        chain.fills.push_back({from, barFill(tables.xpLevels, chain.level, chain.xp)});
+    }
+    if (chain.popsUp()) {
+        const auto listed = [&chain](const std::vector<int>& levels) {
+            return std::find(levels.begin(), levels.end(), chain.level) != levels.end();
+        };
+        chain.freeTreat = listed(tables.freeTreats);
+        chain.freeCoin = listed(tables.freeCoins);
+    }
+    return chain;
+}
+
+double barFill(const core::XpLevels& table, int level, int xp) {
+    const int need = xpNeed(table, level);
+    if (need <= 0) return 1;
+    return std::clamp(static_cast<double>(xp) / need, 0.0, 1.0);
+}
+
+void grantLevelReward(const LevelUps& levelUps, int& treats, int& coins) {
+    if (levelUps.freeTreat && treats < core::kMaxTreats) ++treats;
+    if (levelUps.freeCoin) coins = core::addCount(coins, 1);
 }
 
 }  // namespace progress

@@ -51,6 +51,14 @@ DaySettlement settleDay(const day::RoundData& roundData, double roundCash,
 // customer bonus).
 void addDayToStats(Stats& stats, const DaySettlement& day, int drinksSold);
 
+// A career's end as its day's credit records it, for the game-over window: the game
+// itself starts over in the same save.
+struct CareerEnd {
+    double finalCash = 0;
+    int days = 0;
+    int place = 0;  // in the high-score table, 1 to 3, or 0
+};
+
 // Enters a career's final cash in the table, highest first, a tie going above the
 // entry it equals. Returns the place taken, 1 to 3, or 0 when the table is unchanged.
 int insertHighScore(HighScores& scores, double cash);
@@ -66,8 +74,52 @@ inline constexpr const char* kPopUpLayoutStates[] = {"plain", "oneLine", "twoLin
 // message and for those without one; otherwise by the entry's kind.
 PopUpLayout popUpLayout(const std::vector<core::Unlockable>& unlockables, int level);
 
-// The free reward of the level reached: a treat (the stock never above 99) or a coin.
-void grantLevelReward(int level, const std::vector<int>& freeTreats,
-                      const std::vector<int>& freeCoins, int& treats, int& coins);
+// The tables a chain of level-ups reads.
+struct LevelTables {
+    const core::XpLevels& xpLevels;
+    int maxLevel = core::kMaxLevel;
+    const std::vector<int>& freeTreats;
+    const std::vector<int>& freeCoins;
+};
+
+// One fill of the results' experience bar, as shares of its frame (0 empty, 1 full).
+struct BarFill {
+    double from = 0, to = 0;
+    bool operator==(const BarFill&) const = default;
+};
+
+// What a day's experience does to the level, worked out whole when the day is
+// credited, so that the level reached is kept with the day's cash; the results'
+// bar and pop-ups then only show it.
+struct LevelUps {
+    std::vector<int> levels;  // every level reached, in order
+    int level = 1;            // the level the player is on afterwards
+    int xp = 0;               // the experience left on it
+    bool careerEnds = false;  // the last level reached is the career's end
+    // The free reward of the level reached; the levels a chain passes through give none,
+    // and the career's end gives none.
+    bool freeTreat = false, freeCoin = false;
+    // The bar, fill by fill: one for each level reached, from its present fill for the
+    // first and from empty after, up to full; then, unless the career ends, one that
+    // fills the level it stops on to the experience left.
+    std::vector<BarFill> fills;
+    // The pop-up shows for the level reached when a chain ends short of the career's end.
+    bool popsUp() const { return !levels.empty() && !careerEnds; }
+    bool operator==(const LevelUps&) const = default;
+};
+
+// The chain of level-ups from `level` with `xp` points before the day and `gained`
+// points earned by it. Every level whose need the experience reaches is passed, the
+// need taken off each time; a store holding experience at or beyond its level's need
+// (kept by an older version) passes its level here too, even on a day that earns
+// nothing.
+LevelUps levelUps(int xp, int gained, int level, const LevelTables& tables);
+
+// The share of the bar that `xp` points fill at the level, never beyond its frame.
+double barFill(const core::XpLevels& table, int level, int xp);
+
+// Adds the free reward of the level reached: a treat (the stock never above 99) or a
+// coin.
+void grantLevelReward(const LevelUps& levelUps, int& treats, int& coins);
 
 }  // namespace progress

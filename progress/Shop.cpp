@@ -13,28 +13,49 @@ using progress::ShopSection;
 
 namespace {
 
-const std::vector<std::string> kSectionCaptions{"INGREDIENTS", "RECIPES", "BOOSTS", "TREATS",
-                                                "DRINKS"};
+// The section page's buttons, besides its items.
+constexpr GameMain::TouchBinding kContentButtons[]{{"backBtn", &GameMain::goBack},
+                                                   {"nextBtn", &GameMain::toggleShop},
+                                                   {"prevBtn", &GameMain::toggleShop}};
 
-// What fills the open page of each section, in the order of the sections.
-constexpr std::array<void (GameMain::*)(), 5> kSectionFills{
-    &GameMain::grabIngredients, &GameMain::grabRecipes, &GameMain::grabBoosts,
-    &GameMain::grabTreats, &GameMain::grabDrinks};
+// What the game does for each section, beside its rules' row in progress::kShopSections:
+// what fills its open page, and how many items it sells.
+struct SectionRow {
+    ShopSection section;
+    void (GameMain::*fill)();
+    int (*itemCount)(const GameMain& game);
+};
+template <class Table>
+constexpr int sizeOf(const Table& table) {
+    return static_cast<int>(std::size(table));
+}
+constexpr std::array<SectionRow, 5> kSectionRows{{
+    {ShopSection::Ingredients, &GameMain::grabIngredients,
+     [](const GameMain& game) { return sizeOf(game.ingredientsCost); }},
+    {ShopSection::Recipes, &GameMain::grabRecipes,
+     [](const GameMain& game) { return sizeOf(game.additionalRecipes.rows); }},
+    {ShopSection::Boosts, &GameMain::grabBoosts,
+     [](const GameMain& game) { return sizeOf(game.boostData); }},
+    {ShopSection::Treats, &GameMain::grabTreats,
+     [](const GameMain& game) { return sizeOf(game.treatCosts); }},
+    {ShopSection::Drinks, &GameMain::grabDrinks,
+     [](const GameMain& game) { return sizeOf(game.drinkData.upgrades); }},
+}};
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kSectionRows.size(); ++i) {
+            if (kSectionRows[i].section != progress::kShopSections[i].section) return false;
+        }
+        return kSectionRows.size() == progress::kShopSections.size();
+    }(),
+    "the game's rows of the sections follow their rules' rows");
+
+const SectionRow& rowOf(ShopSection section) {
+    return kSectionRows[static_cast<std::size_t>(section)];
+}
 
 int itemCount(const GameMain& game, ShopSection section) {
-    switch (section) {
-        case ShopSection::Ingredients:
-            return static_cast<int>(game.ingredientsCost.size());
-        case ShopSection::Recipes:
-            return static_cast<int>(game.additionalRecipes.rows.size());
-        case ShopSection::Boosts:
-            return static_cast<int>(game.boostData.size());
-        case ShopSection::Treats:
-            return static_cast<int>(game.treatCosts.size());
-        case ShopSection::Drinks:
-            return static_cast<int>(game.drinkData.upgrades.size());
-    }
-    return 0;
+    return rowOf(section).itemCount(game);
 }
 
 int perPage(ShopSection section) {
@@ -47,7 +68,7 @@ void GameMain::addShopListeners() {
     DisplayItem& shop = showScreen("shop");
     showStatusTexts(shop);
     onTouch(shop.get("backBtn"), &GameMain::goBack);
-    btns = screens::captionButtons(shop, kSectionCaptions);
+    btns = screens::captionButtons(shop, progress::sectionCaptions());
     for (DisplayItem* button : btns.items) {
         button->setVisible(true);
         onTouch(*button, &GameMain::gotoShopContent);
@@ -57,7 +78,7 @@ void GameMain::addShopListeners() {
 void GameMain::removeShopListeners() {
     DisplayItem& shop = root();
     offTouch(shop.get("backBtn"), &GameMain::goBack);
-    for (std::size_t i = 0; i < kSectionCaptions.size(); ++i) {
+    for (std::size_t i = 0; i < progress::kShopSections.size(); ++i) {
         offTouch(shop.get(screens::numberedName("btn", static_cast<int>(i) + 1)),
                  &GameMain::gotoShopContent);
     }
@@ -74,13 +95,11 @@ void GameMain::gotoShopContent(const TouchEvent& event) {
     showStatusTexts(screen);
     shopSection = section->section;
     screen.get("contents").setState(section->label);
-    onTouch(screen.get("backBtn"), &GameMain::goBack);
-    onTouch(screen.get("nextBtn"), &GameMain::toggleShop);
-    onTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    onTouches(screen, kContentButtons);
     p = 1;
     pt = progress::pageCount(itemCount(*this, shopSection), section->itemsPerPage);
     progress::showPageTurns(screen, p, pt);
-    (this->*kSectionFills[static_cast<std::size_t>(shopSection)])();
+    (this->*rowOf(shopSection).fill)();
     for (DisplayItem* item : progress::pageItems(screen, section->itemsPerPage)) {
         onTouch(*item, &GameMain::purchaseShopItem);
     }
@@ -88,9 +107,7 @@ void GameMain::gotoShopContent(const TouchEvent& event) {
 
 void GameMain::exitShopContent() {
     DisplayItem& screen = root();
-    offTouch(screen.get("backBtn"), &GameMain::goBack);
-    offTouch(screen.get("nextBtn"), &GameMain::toggleShop);
-    offTouch(screen.get("prevBtn"), &GameMain::toggleShop);
+    offTouches(screen, kContentButtons);
     for (DisplayItem* item : progress::pageItems(screen, perPage(shopSection))) {
         offTouch(*item, &GameMain::purchaseShopItem);
     }
@@ -101,7 +118,7 @@ void GameMain::toggleShop(const TouchEvent& event) {
     DisplayItem& screen = root();
     progress::clearFeedbackOnTurn(screen);
     p = progress::turnPage(p, event.currentTarget->name() == "nextBtn" ? 1 : -1, pt);
-    (this->*kSectionFills[static_cast<std::size_t>(shopSection)])();
+    (this->*rowOf(shopSection).fill)();
     progress::showPageTurns(screen, p, pt);
 }
 

@@ -4,6 +4,7 @@
 
 #include "progress/ShopRules.h"
 #include "screens/ScreenParts.h"
+#include "util/GlobalFunctions.h"
 
 namespace progress {
 
@@ -42,7 +43,9 @@ void showRecipeItem(DisplayItem& item, const core::ShopRecipe& recipe, int row, 
     item.setVisible(true);
     item.get("picture").setState(row + 1);
     item.get("nameBox").setText(upperCase(recipe.name));
-    item.get("valueBox").setText(recipeValueText(recipe.recipe));
+    // "COSTS: $" and the recipe's sale price, as the game shows money.
+    item.get("valueBox")
+        .setText("COSTS: " + util::GlobalFunctions::roundedMoney(recipe.recipe.price));
     item.get("ingredientsBox").setText(requiresText(recipe.recipe, ingredients));
     item.get("btn").setState(owned ? "owned" : "forSale");
     item.get("padlock").setVisible(false);

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/Counters.h"
-#include "util/GlobalFunctions.h"
+#include "progress/StandRules.h"
 
 namespace progress {
 
@@ -39,6 +40,15 @@ const SectionInfo* sectionByCaption(std::string_view caption) {
 
 const SectionInfo& sectionInfo(ShopSection section) {
     return kShopSections[static_cast<std::size_t>(section)];
+}
+
+const std::vector<std::string>& sectionCaptions() {
+    static const std::vector<std::string> captions = [] {
+        std::vector<std::string> made;
+        for (const SectionInfo& info : kShopSections) made.push_back(upperCase(info.label));
+        return made;
+    }();
+    return captions;
 }
 
 int pageCount(int items, int perPage) {
@@ -143,12 +153,10 @@ std::string requiresText(const core::Recipe& recipe, const core::IngredientTable
     return text;
 }
 
-std::string recipeValueText(const core::Recipe& recipe) {
-    return "COSTS: " + util::GlobalFunctions::roundedMoney(recipe.price);
-}
-
 std::string drinkValueText(int k) {
-    return "COSTS: $" + std::to_string(5 + k);
+    // The value of a drink made with upgrades 0 to k: the stand's own table.
+    const double value = kDrinksByUpgrades.at(static_cast<std::size_t>(k) + 1).value;
+    return "COSTS: $" + std::to_string(std::lround(value));
 }
 
 }  // namespace progress

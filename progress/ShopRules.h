@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameTables.h"
 #include "progress/Boosts.h"
@@ -46,6 +47,8 @@ inline constexpr std::array<SectionInfo, 5> kShopSections{{
 // The section a button captioned so opens ("RECIPES"), or nullptr.
 const SectionInfo* sectionByCaption(std::string_view caption);
 const SectionInfo& sectionInfo(ShopSection section);
+// The sections' button captions, in order: their labels upper-cased.
+const std::vector<std::string>& sectionCaptions();
 
 // Pages needed for `items` at `perPage` a page: rounded up, at least 1.
 int pageCount(int items, int perPage);
@@ -99,8 +102,6 @@ std::string upperCase(std::string_view text);
 // "REQUIRES: " and the names of the ingredients the recipe uses, upper-cased, in
 // the ingredients' order, joined by ", ".
 std::string requiresText(const core::Recipe& recipe, const core::IngredientTable& ingredients);
-// "COSTS: $" and the recipe's sale price with two decimals.
-std::string recipeValueText(const core::Recipe& recipe);
 // "COSTS: $" and the value of a drink once upgrade k is owned.
 std::string drinkValueText(int k);
 

@@ -60,9 +60,8 @@ void GameMain::sellDrink(double x, double y) {
     setDrinkStage(DrinkStage::Idle);
     const double value = drinkData.drink.value;
     floatValueLabel("$" + std::to_string(std::lround(value)), "", x, y);
-    roundCash += value;
+    day::sellDrink(ledger, value, progress::kDrinkCost);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
-    roundData[day::kCosts] += progress::kDrinkCost;
 }
 
 void GameMain::advanceDrink() {
@@ -80,16 +79,6 @@ void GameMain::setDrinkStage(DrinkStage stage) {
     root()
         .get("drinkStand/textBox")
         .setText(std::string(progress::kDrinkCaptions[static_cast<std::size_t>(stage)]));
-}
-
-void GameMain::attachStands() {
-    onTouch(root().get("treatStand"), &GameMain::useTreat);
-    onTouch(root().get("drinkStand"), &GameMain::useDrink);
-}
-
-void GameMain::detachStands() {
-    offTouch(root().get("treatStand"), &GameMain::useTreat);
-    offTouch(root().get("drinkStand"), &GameMain::useDrink);
 }
 
 }  // namespace core

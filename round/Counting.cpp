@@ -34,7 +34,7 @@ void GameMain::removeSwappableItem(const board::RemovalList& cells, bool noMoves
     }
     // The music, the pause button and the stands stay live over this window.
     popUpWindow().setState("noMoves");
-    stopDayTimers();
+    stopPlay(PlaySpan::NoMoves);
     match->endGame(boardLayer(), false);
     noMovesShowing = true;
     showNoMovesWindow();
@@ -54,7 +54,7 @@ void GameMain::resetItems(const TouchEvent&) {
     offTouch(window.get("btn"), &GameMain::resetItems);
     window.setVisible(false);
     noMovesShowing = false;
-    restartRecordedTimers();
+    startPlay(PlaySpan::NoMoves);
     match->removeThenAddChildren(boardLayer(), board::allCells(), true);
 }
 
@@ -63,7 +63,8 @@ void GameMain::addMultiplier(double, double) {}
 void GameMain::itemCounter(const board::KindCounts& counts) {
     playRandomSound(blips);
     const day::IngredientCounts matched = ingredientCounts(counts);
-    roundCash += day::matchCash(matched, ingredients, boostSlotted("ingredientBoost"));
+    day::creditMatch(
+        ledger, day::matchCash(matched, ingredients, boostSlotted(progress::Boost::Ingredient)));
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     if (orders.arrivals.empty()) return;
     const auto changed = day::fillOrders(orders, matched);
@@ -104,14 +105,10 @@ void GameMain::serveOrder(int slot) {
     while (index < recipes.names.size() && recipes.names[index] != name) ++index;
     if (index == recipes.names.size()) return;  // a card always names one of today's recipes
     const Recipe& recipe = recipes.recipes[index];
-    roundCash += recipe.price;
-    roundData[day::kCosts] += day::recipeCost(recipe, ingredients);
-    const double tip = day::drawTip(*draws, orders.customers[slot].tip, boostSlotted("tipBoost"),
-                                    bonusBoostData.bought[3]);
-    if (tip > 0) {
-        roundData[day::kTips] += tip;
-        roundCash += tip;
-    }
+    const double tip =
+        day::drawTip(*draws, orders.customers[slot].tip, boostSlotted(progress::Boost::Tip),
+                     bonusBought(progress::BonusBoost::BigTip));
+    day::serve(ledger, recipe.price, day::recipeCost(recipe, ingredients), basePizzaCost, tip);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
     const platform::Rect at = card.get("bg").stageBounds();
     floatValueLabel(util::GlobalFunctions::roundedMoney(recipe.price),
@@ -120,8 +117,6 @@ void GameMain::serveOrder(int slot) {
 
     clearCard(slot);
     startOrderTimer(slot);
-    ++roundData[day::kOrdersServed];
-    roundData[day::kCosts] += basePizzaCost;
 }
 
 void GameMain::floatValueLabel(const std::string& value, const std::string& tip, double x,
@@ -145,7 +140,8 @@ void GameMain::removeOrderValue(DisplayItem& label) {
 
 void GameMain::selectItem(DisplayItem& item) {
     item.setState(day::chooseNewItem(*draws, currentLevel, day::totalNeeds(orders),
-                                     bonusBoostData.bought[1], bonusBoostData.bought[2]));
+                                     bonusBought(progress::BonusBoost::MorePowerItems),
+                                     bonusBought(progress::BonusBoost::NeededIngredient)));
 }
 
 }  // namespace core

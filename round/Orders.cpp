@@ -16,8 +16,9 @@ void GameMain::configureRecipes() {
 
 void GameMain::startOrderTimer(int slot, bool firstDelay) {
     const double halfSeconds =
-        firstDelay ? newOrderTimers.firstDelays[slot]
-                   : day::orderDelay(*draws, customerData, boostSlotted("advertisingBoost"));
+        firstDelay
+            ? newOrderTimers.firstDelays[slot]
+            : day::orderDelay(*draws, customerData, boostSlotted(progress::Boost::Advertising));
     auto& timer = newOrderTimers.timers[slot];
     timer = std::make_unique<platform::Timer>(clock, day::delayMillis(halfSeconds));
     timer->ticked.attach(newOrderTimers.handlers[slot]);
@@ -47,8 +48,8 @@ void GameMain::newOrderTimerComplete04() {
 void GameMain::getNewOrder(int slot) {
     stopOrderTimer(slot);
     playSound(bell);
-    const day::NewOrder order =
-        day::drawOrder(*draws, recipes, customerData, customers, bonusBoostData.bought[0]);
+    const day::NewOrder order = day::drawOrder(*draws, recipes, customerData, customers,
+                                               bonusBought(progress::BonusBoost::SmallerOrders));
     day::placeOrder(orders, slot, order);
     day::showOrderCard(
         *orders.cards[slot],
@@ -64,7 +65,7 @@ void GameMain::clearCard(int slot) {
 }
 
 void GameMain::wearDownPatience() {
-    if (bonusBoostData.bought[4]) return;
+    if (bonusBought(progress::BonusBoost::Patience)) return;
     for (int slot = 0; slot < day::kOrderSlots; ++slot) {
         if (!orders.active[slot]) continue;
         day::CustomerRecord& customer = orders.customers[slot];
@@ -78,7 +79,7 @@ void GameMain::wearDownPatience() {
                 clearCard(slot);
                 startOrderTimer(slot);
                 playSound(grunt);
-                ++roundData[day::kCustomersLost];
+                day::loseCustomer(ledger);
                 break;
         }
     }

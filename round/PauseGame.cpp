@@ -14,26 +14,6 @@ namespace {
 const std::vector<std::string> kPauseCaptions{"MAIN MENU", "RESUME", "DAY MENU"};
 }  // namespace
 
-void GameMain::stopDayTimers() {
-    activeTimers.assign(day::kOrderSlots, false);
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        platform::Timer* timer = newOrderTimers.timers[slot].get();
-        activeTimers[slot] = timer && timer->running();
-        if (timer) timer->stop();
-    }
-    gameTimer->stop();
-}
-
-void GameMain::restartRecordedTimers() {
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        platform::Timer* timer = newOrderTimers.timers[slot].get();
-        if (timer && slot < static_cast<int>(activeTimers.size()) && activeTimers[slot]) {
-            timer->start();
-        }
-    }
-    gameTimer->start();
-}
-
 void GameMain::pauseGame(const TouchEvent&) {
     pauseGame();
 }
@@ -41,16 +21,10 @@ void GameMain::pauseGame(const TouchEvent&) {
 void GameMain::pauseGame() {
     pauseMusic();
     playSound(btn);
-    app.lostFocus.detach(platform::Handler<>(this, &GameMain::deactivate));
-    offTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-    detachStands();
     // A pause taken over the no-moves window keeps the timers that window recorded:
     // they are all stopped already, and they start again when the board is renewed.
-    if (noMovesShowing) {
-        offTouch(popUpWindow().get("btn"), &GameMain::resetItems);
-    } else {
-        stopDayTimers();
-    }
+    stopPlay(noMovesShowing ? PlaySpan::Handlers : PlaySpan::Pause);
+    if (noMovesShowing) offTouch(popUpWindow().get("btn"), &GameMain::resetItems);
     match->stopHelpTimer();
     tweener.pause(boardItems());
     DisplayItem& window = popUpWindow();
@@ -63,17 +37,15 @@ void GameMain::pauseGame() {
 }
 
 void GameMain::resumeGame() {
-    app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
     playMusic(true);
-    onTouch(root().get("pauseBtn"), &GameMain::pauseGame);
-    attachStands();
     tweener.resumeAll();
     if (noMovesShowing) {
         // Back to the no-moves window: the clock waits for the new board.
+        startPlay(PlaySpan::Handlers);
         showNoMovesWindow();
         return;
     }
-    restartRecordedTimers();
+    startPlay(PlaySpan::Pause);
     popUpWindow().setVisible(false);
     match->startHelpTimer();
 }
@@ -100,18 +72,10 @@ void GameMain::pauseOptions(const TouchEvent& event) {
 }
 
 void GameMain::leaveDay() {
-    removeExtraTweens();
+    stopPlay(PlaySpan::Day);
     returnBoosts();
-    match->endGame(boardLayer(), true);
     noMovesShowing = false;
-    // The cards go with their orders, a ready card's touch too: left on, it would
-    // serve whatever order comes to that card next.
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) {
-        stopOrderTimer(slot);
-        clearCard(slot);
-    }
-    roundCash = 0;
-    roundData = {};
+    ledger = {};
 }
 
 void GameMain::removeExtraTweens() {

@@ -54,7 +54,7 @@ void GameMain::activateBomb(Cell cell) {
 void GameMain::gainCoin(Cell) {
     playRandomSound(coins);
     gameCoins = addCount(gameCoins, 1);
-    root().get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    root().get("coinBox").setText(coinCount());
 }
 
 void GameMain::servePowerPizza(Cell) {
@@ -64,8 +64,7 @@ void GameMain::servePowerPizza(Cell) {
         return;
     }
     // Nothing to serve: a pizza sold over the counter, with no cost, tip or label.
-    ++roundData[day::kOrdersServed];
-    roundCash += day::kPowerPizzaCash;
+    day::sellOverCounter(ledger, day::kPowerPizzaCash);
     root().get("cashBox").setText(global->formatted(roundCash, true, true));
 }
 

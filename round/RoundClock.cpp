@@ -11,8 +11,6 @@ void GameMain::calculateTime() {
         global->calculateGameTime(gameTime, root().get("timeBox"));
         if (gameTime < 10) playSound(tick);
     } else {
-        gameTimer->ticked.detach(platform::Handler<>(this, &GameMain::calculateTime));
-        gameTimer->stop();
         endRound();
         return;
     }

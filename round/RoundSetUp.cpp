@@ -20,21 +20,32 @@ std::string goalText(util::GlobalFunctions& global, double goal) {
     return global.formatted(goal, false, false);
 }
 
+// The start-of-day window's buttons, besides the boosts panel's.
+constexpr GameMain::TouchBinding kStartWindowButtons[]{{"btn", &GameMain::startCountdown},
+                                                       {"boostBtn01", &GameMain::buyBonusBoost},
+                                                       {"boostBtn02", &GameMain::buyBonusBoost},
+                                                       {"btn02", &GameMain::toggleBoostWindows}};
+
 }  // namespace
 
 void GameMain::initializeGame(const TouchEvent&) {
     playSound(btn);
-    // Each way in leaves the screen it came from; only the results' next-day button
-    // comes from a finished day, and then the board's cells are already known.
-    bool replay = false;
-    if (screen() == "gameMenu") {
-        removeGameMenuListeners();
-    } else if (screen() == "tutorial") {
+    // The day menu's START and the tutorial's PLAY: each leaves its own screen.
+    if (screen() == "tutorial") {
         removeTutorialListeners();
     } else {
-        leaveResults();
-        replay = true;
+        removeGameMenuListeners();
     }
+    setUpDay(DayEntry::FromMenu);
+}
+
+void GameMain::nextDay(const TouchEvent&) {
+    playSound(btn);
+    leaveResults();
+    setUpDay(DayEntry::NextDay);
+}
+
+void GameMain::setUpDay(DayEntry entry) {
     if (firstPlay) {
         addTutorialListeners();
         return;
@@ -45,14 +56,14 @@ void GameMain::initializeGame(const TouchEvent&) {
 
     consumeBoosts();
     configureRecipes();
-    roundData = {};
+    ledger = {};
     game.get("resultsWindow").setVisible(false);
     popUpWindow().setVisible(false);
     showTreatStand();
     resetDrinkStand();
     showBoostsWindow();
-    basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted("pizzaBoost"));
-    if (!replay) {
+    basePizzaCost = day::basePizzaCost(currentLevel, boostSlotted(progress::Boost::Pizza));
+    if (entry == DayEntry::FromMenu) {
         DisplayItem& frame = game.get("gameFrame");
         frame.setTakesTouches(false);
         frame.setChildrenTakeTouches(false);
@@ -70,12 +81,11 @@ void GameMain::initializeGame(const TouchEvent&) {
     game.get("goalBox").setText("GOAL: $" + goalText(*global, goalData.goal));
     grabXPData();
     grabCustomerData();
-    roundCash = 0;
     game.get("cashBox").setText(global->formatted(roundCash, true, true));
     DisplayItem& window = popUpWindow();
     window.get("goalBox").setText("DAY " + global->formatted(currentDay, false, false) +
                                   " GOAL: $" + goalText(*global, goalData.goal));
-    game.get("coinBox").setText("x" + global->formatted(gameCoins, false, false));
+    game.get("coinBox").setText(coinCount());
     onTouch(window.get("btn"), &GameMain::startCountdown);
     grabGameTimeData();
     global->calculateGameTime(gameTime, game.get("timeBox"));
@@ -97,17 +107,14 @@ void GameMain::grabCustomerData() {
 }
 
 void GameMain::grabGameTimeData() {
-    gameTime = day::grabGameTimeData(gameTimes, currentLevel, boostSlotted("timeBoost"));
+    gameTime = day::grabGameTimeData(gameTimes, currentLevel, boostSlotted(progress::Boost::Time));
 }
 
 void GameMain::startCountdown(const TouchEvent&) {
     playSound(btn);
     DisplayItem& window = popUpWindow();
     window.setVisible(false);
-    offTouch(window.get("btn"), &GameMain::startCountdown);
-    offTouch(window.get("boostBtn01"), &GameMain::buyBonusBoost);
-    offTouch(window.get("boostBtn02"), &GameMain::buyBonusBoost);
-    offTouch(window.get("btn02"), &GameMain::toggleBoostWindows);
+    offTouches(window, kStartWindowButtons);
     DisplayItem& panel = window.get("boostsWindow");
     for (int k = 1; k <= progress::kBoostKinds; ++k) {
         offTouch(panel.get(screens::numberedName("btn", k)), &GameMain::toggleBoosts);
@@ -120,11 +127,7 @@ void GameMain::startCountdown(const TouchEvent&) {
 }
 
 void GameMain::beginRound(const std::vector<bool>& args) {
-    app.lostFocus.attach(platform::Handler<>(this, &GameMain::deactivate));
     playMusic();
-    DisplayItem& game = root();
-    onTouch(game.get("pauseBtn"), &GameMain::pauseGame);
-    attachStands();
     if (!args.empty() && !args[0]) {
         match->mouseOverEnabled = swipeEnabled;
         // The handlers in the order of the power items' names.
@@ -151,14 +154,12 @@ void GameMain::beginRound(const std::vector<bool>& args) {
         };
         match->getPos(itemsPos);
     }
-    match->addChildren(boardLayer(), board::drawStartingBoard(itemSetter, currentLevel, random));
+    match->addChildren(boardLayer(), board::drawStartingBoard(itemSetter, currentLevel, *draws));
     match->checkMatches();
     match->startHelpTimer();
 
     newOrderTimers.firstDelays = day::firstDelays(*draws);
-    for (int slot = 0; slot < day::kOrderSlots; ++slot) startOrderTimer(slot, true);
-    gameTimer->ticked.attach(platform::Handler<>(this, &GameMain::calculateTime));
-    gameTimer->start();
+    startPlay(PlaySpan::Day);
 }
 
 }  // namespace core

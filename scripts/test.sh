@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# Extra arguments go to CMake (CI passes -DCRUST_RUSH_WERROR=ON).
+scripts/build.sh build "$@"
 ctest --test-dir build --output-on-failure -j "$(nproc)"

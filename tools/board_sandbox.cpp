@@ -72,7 +72,7 @@ void playBoard(core::GameMain& game, int level, bool swipe) {
     }
 
     match.getPos(game.itemsPos);
-    match.addChildren(root, board::drawStartingBoard(game.itemSetter, level, game.random));
+    match.addChildren(root, board::drawStartingBoard(game.itemSetter, level, *game.draws));
     match.checkMatches();
     match.startHelpTimer();
 }

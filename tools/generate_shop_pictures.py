@@ -12,46 +12,22 @@ Each pizza is drawn from its recipe: a crust, the sauce, a cheese layer that gro
 with the cheese, and one piece of topping for each unit of pepperoni, jalapeno,
 mushroom, olive and bacon, and for each unit of cheese and tomato beyond the two of
 every plain pizza, spread evenly over the pie. So a pizza shows what a customer's
-order card will ask for. Run it again after changing a recipe:
+order card will ask for. The recipes and the exchange offers are the game's own
+tables, printed by the build's export-shop-tables; run it again after changing one:
 
-    python3 tools/generate_shop_pictures.py
+    python3 tools/generate_shop_pictures.py [build folder, "build" unless told]
 """
 
+import json
 import math
 import pathlib
+import subprocess
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 ART = ROOT / "assets" / "art"
 
-# Amounts of cheese, tomato, pepperoni, jalapeno, mushroom, olive, bacon.
-CASH_RECIPES = [
-    ("Ultimate Cheese", (7, 3, 0, 0, 0, 0, 0)),
-    ("The Red Baron", (2, 5, 5, 0, 0, 0, 0)),
-    ("Pepperoni Lover's", (3, 3, 8, 0, 0, 0, 0)),
-    ("Inferno", (3, 3, 0, 3, 0, 0, 0)),
-    ("Spicy Special", (3, 3, 3, 5, 0, 0, 0)),
-    ("Mushroom Delight", (3, 3, 3, 0, 3, 0, 0)),
-    ("The Fungus Among Us", (6, 3, 0, 0, 8, 0, 0)),
-    ("Olive Special", (3, 8, 0, 0, 0, 8, 0)),
-    ("Veggie Lover's", (3, 7, 0, 0, 7, 7, 0)),
-    ("The Carnivore", (3, 3, 6, 0, 0, 0, 6)),
-    ("Baconzilla", (3, 3, 0, 0, 0, 0, 10)),
-    ("The Supreme", (3, 3, 2, 2, 2, 2, 2)),
-    ("The Ultimate", (4, 4, 3, 3, 3, 3, 3)),
-]
-COIN_RECIPES = [
-    ("The Big Cheese", (2, 2, 0, 0, 0, 0, 0)),
-    ("Pep In Your Step", (2, 2, 2, 0, 0, 0, 0)),
-    ("Little Kicker", (2, 2, 2, 2, 0, 0, 0)),
-    ("Fire House", (1, 1, 0, 6, 0, 0, 0)),
-    ("Somethin' Special", (2, 2, 2, 1, 1, 0, 0)),
-    ("More Bacon", (2, 2, 1, 0, 0, 0, 6)),
-    ("Crust Rush I", (2, 2, 1, 1, 1, 2, 2)),
-    ("Crust Rush II", (2, 2, 2, 2, 2, 2, 2)),
-    ("Crust Rush III", (3, 3, 3, 3, 3, 3, 3)),
-]
 PLAIN_UNITS = 2  # cheese and tomato every pizza has without extra pieces
-EXCHANGE_COINS = [5, 10, 25, 50, 100, 250, 500, 1000]
 CHEESE = "#FFD45A"
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
@@ -327,16 +303,28 @@ def exchange(offer):
     return svg(160, 80, body)
 
 
+def game_tables(build):
+    """The shops' tables as the game holds them: recipes with their amounts of cheese,
+    tomato, pepperoni, jalapeno, mushroom, olive and bacon, and the exchange offers."""
+    tool = pathlib.Path(build) / "export-shop-tables"
+    if not tool.exists():
+        sys.exit(f"{tool} is missing: build the game first (cmake --build {build})")
+    return json.loads(subprocess.run([str(tool)], check=True, capture_output=True,
+                                     text=True).stdout)
+
+
 def main():
+    tables = game_tables(sys.argv[1] if len(sys.argv) > 1 else ROOT / "build")
     written = []
-    for prefix, table in (("cashRecipe", CASH_RECIPES), ("coinRecipe", COIN_RECIPES)):
-        for row, (_, amounts) in enumerate(table, start=1):
-            written.append((f"{prefix}{row:02d}.svg", pizza(amounts)))
+    for prefix, table in (("cashRecipe", tables["cashRecipes"]),
+                          ("coinRecipe", tables["coinRecipes"])):
+        for row, recipe in enumerate(table, start=1):
+            written.append((f"{prefix}{row:02d}.svg", pizza(tuple(recipe["amounts"]))))
     for n in range(1, 5):
         written.append((f"drinkUpgrade{n:02d}.svg", drink_upgrade(n)))
     for i, count in enumerate((1, 5, 10), start=1):
         written.append((f"treatPack{i:02d}.svg", treat_pack(count)))
-    for offer in range(len(EXCHANGE_COINS)):
+    for offer in range(len(tables["exchangeCoins"])):
         written.append((f"exchange{offer + 1:02d}.svg", exchange(offer)))
     for name, text in written:
         (ART / name).write_text(text)

@@ -8,8 +8,12 @@
 
 #include "board/BoardRules.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using board::Cell;
 using board::Direction;
@@ -98,13 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{{0, 3}, C}, {{1, 3}, C}, {{2, 3}, Clock}, {{3, 3}, C}},
                 {},
                 0}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    testing_support::CaseName());
 
 TEST(RemovalList, IsTheGridOfMarkedCells) {
     board::MarkGrid marks{};

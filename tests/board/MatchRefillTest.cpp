@@ -8,8 +8,12 @@
 #include "platform/Easing.h"
 #include "tests/support/BoardController.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using board::Cell;
 using testing_support::BoardController;
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   0,
                   {{0, 0}, {1, 0}, {2, 0}, {5, 3}, {5, 4}, {5, 5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Matching, ALineOfSixInAColumnMakesSixNewItemsFallIntoIt) {
     Harness harness;

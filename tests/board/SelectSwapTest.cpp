@@ -9,8 +9,12 @@
 #include "platform/Easing.h"
 #include "tests/support/BoardController.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using board::Cell;
 using testing_support::BoardController;
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       false,
                       {kCoin}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class Swapping : public ::testing::TestWithParam<bool> {};
 
@@ -293,7 +297,7 @@ TEST(Play, ABoardFromTheTableOfEachBandPlaysByTouch) {
         Harness harness(static_cast<std::uint64_t>(level));
         BoardController board(harness);
         core::GameMain& game = harness.game();
-        board.begin(board::drawStartingBoard(game.itemSetter, level, game.random));
+        board.begin(board::drawStartingBoard(game.itemSetter, level, *game.draws));
         EXPECT_TRUE(board.removals.empty()) << "level " << level;
         for (int turn = 0; turn < 5; ++turn) {
             ASSERT_TRUE(board.takesTouches({0, 0})) << "level " << level << " turn " << turn;

@@ -68,10 +68,11 @@ TEST(StartingBoards, AreDrawnFromTheListOfTheLevelsBand) {
     const std::pair<int, int> levels[] = {{1, 0},  {19, 0}, {20, 1}, {39, 1},
                                           {40, 2}, {59, 2}, {60, 3}, {100, 3}};
     platform::Random random(3);
+    day::RandomDraws draws(random);
     for (auto [level, list] : levels) {
         EXPECT_EQ(board::startingBoardList(level), list) << "level " << level;
         const auto& boards = itemSetter()[list];
-        const KindGrid* drawn = &board::drawStartingBoard(itemSetter(), level, random);
+        const KindGrid* drawn = &board::drawStartingBoard(itemSetter(), level, draws);
         EXPECT_TRUE(drawn >= boards.data() && drawn < boards.data() + boards.size())
             << "level " << level;
     }

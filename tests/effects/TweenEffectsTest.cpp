@@ -7,9 +7,13 @@
 
 #include "platform/Clock.h"
 #include "platform/Tweener.h"
+#include "tests/support/CaseNames.h"
 
 namespace effects {
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using platform::DisplayItem;
 using platform::ItemPtr;
@@ -176,10 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
         FadeScaleCase{"FadingOut", 100, 40, 1, 1, Fade::Out, 87.5, 195, 0, 1500},
         // only grows, at once: no move, no fade, no delay
         FadeScaleCase{"SquareItem", 50, 50, 1, 1, Fade::In, 100, 200, 0.6, 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // The countdown with and without its sounds.
 struct CountdownCase {
+    const char* name;
     bool withSound;
     std::vector<std::string> heard;
 };
@@ -219,11 +224,12 @@ TEST_P(Countdown, CountsForFourSecondsThenCallsItsStepOnceAndEmptiesTheField) {
     EXPECT_EQ(clock.nextDue(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WithAndWithoutSound, Countdown,
-    ::testing::Values(CountdownCase{true, {"raceCount", "raceCount", "raceCount", "raceGo"}},
-                      CountdownCase{false, {}}),
-    [](const auto& info) { return std::string(info.param.withSound ? "Sound" : "Silent"); });
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSound, Countdown,
+                         ::testing::Values(
+                             CountdownCase{
+                                 "Sound", true, {"raceCount", "raceCount", "raceCount", "raceGo"}},
+                             CountdownCase{"Silent", false, {}}),
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace effects

@@ -7,9 +7,13 @@
 
 #include "tests/progress/ShopMessages.h"
 #include "tests/round/PlayedDay.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/SavedGameFiles.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using namespace testing_support::shop_messages;
@@ -143,10 +147,6 @@ struct CoinCase {
     double cashBefore = 100;
 };
 
-void PrintTo(const CoinCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class CoinPurchase : public ::testing::TestWithParam<CoinCase> {};
 
 TEST_P(CoinPurchase, ShowsItsMessagePlaysItsSoundUpdatesBothTextsAndSaves) {
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CoinCase{"BiggestExchange", 4, 3, 1234, false, kThanks, 234, 100100},
                       CoinCase{"ExchangeBeyondTheMostCash", 3, 0, 5, false, kMaxed, 5, 1e9 - 50,
                                1e9 - 50}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(CoinShop, AnExchangeCanBeTakenAgainWhileTheCoinsLast) {
     CoinShopVisit v;

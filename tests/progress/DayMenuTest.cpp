@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "ads/Android_AdMob.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/Harness.h"
 #include "tools/sim/DayDriver.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using sim::DayDriver;
 using testing_support::Harness;
@@ -39,13 +43,9 @@ TEST(DayMenu, ANewGameShowsItsNumbersAndItsFirstStartOpensTheTutorialOnce) {
 
 // The tutorial that the first START opened, left by one of its buttons.
 struct TutorialButton {
-    std::string button;
+    const char* name;  // the button
     std::string screen;
 };
-
-void PrintTo(const TutorialButton& c, std::ostream* os) {
-    *os << c.button;
-}
 
 class FirstTutorial : public ::testing::TestWithParam<TutorialButton> {};
 
@@ -55,7 +55,7 @@ TEST_P(FirstTutorial, LeadsToItsScreenAndTheNextStartIntoADay) {
     h.touch("btn01");  // PLAY
     h.touch("btn01");  // START: the tutorial
     h.clearSounds();
-    h.touch(GetParam().button);
+    h.touch(GetParam().name);
     EXPECT_EQ(h.screen(), GetParam().screen);
     EXPECT_EQ(h.sounds(), std::vector<std::string>{"btn"});
     if (h.screen() == "gameMenu") h.touch("btn01");  // START again
@@ -67,7 +67,7 @@ TEST_P(FirstTutorial, LeadsToItsScreenAndTheNextStartIntoADay) {
 INSTANTIATE_TEST_SUITE_P(PlayOrBack, FirstTutorial,
                          ::testing::Values(TutorialButton{"playBtn", "game"},
                                            TutorialButton{"backBtn", "gameMenu"}),
-                         [](const auto& info) { return info.param.button; });
+                         testing_support::CaseName());
 
 // A way out of a day, and the screen it leads to.
 struct WayOut {
@@ -76,10 +76,6 @@ struct WayOut {
     std::vector<std::string> touches;
     std::string screen;
 };
-
-void PrintTo(const WayOut& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Banner : public ::testing::TestWithParam<WayOut> {};
 
@@ -103,6 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WayOut{"PauseToMainMenu", 5000, {"pauseBtn", "popUpWindow/btn01"}, "menu"},
                       WayOut{"PauseToDayMenu", 5000, {"pauseBtn", "popUpWindow/btn03"}, "gameMenu"},
                       WayOut{"ResultsHome", 50000, {"resultsWindow/homeBtn"}, "gameMenu"}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 }  // namespace

@@ -4,15 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/Android_AdMob.h"
 #include "core/GameMain.h"
+#include "core/GameTables.h"
+#include "platform/TempFolder.h"
 #include "progress/ResultsRules.h"
 #include "tests/round/PlayedDay.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::Harness;
 using testing_support::PlayedDay;
@@ -74,6 +82,79 @@ TEST(HighScoreRules, ATieGoesAboveAndALowScoreLeavesTheTable) {
         progress::HighScores scores = c.before;
         EXPECT_EQ(progress::insertHighScore(scores, c.cash), c.place) << c.cash;
         EXPECT_EQ(scores, c.after) << c.cash;
+    }
+}
+
+TEST(LevelUpRules, TheWholeChainIsWorkedOutAtOnce) {
+    const core::XpLevels xp = core::buildXpLevels();
+    const std::vector<int> freeTreats = core::buildFreeTreats();
+    const std::vector<int> freeCoins = core::buildFreeCoins();
+    const progress::LevelTables tables{
+        .xpLevels = xp, .maxLevel = 100, .freeTreats = freeTreats, .freeCoins = freeCoins};
+    struct Case {
+        const char* name;
+        int xp, gained, level;
+        progress::LevelUps after;
+    };
+    using Fills = std::vector<progress::BarFill>;
+    const Case cases[] = {
+        {"no level", 10, 5, 1, {.levels = {}, .level = 1, .xp = 15, .fills = Fills{{0.2, 0.3}}}},
+        {"exactly the need",
+         40,
+         10,
+         1,
+         {.levels = {2}, .level = 2, .xp = 0, .fills = Fills{{0.8, 1}, {0, 0}}}},
+        {"10 to 13: level 13's coin, not level 11's treat",
+         499,
+         1002,
+         10,
+         {.levels = {11, 12, 13},
+          .level = 13,
+          .xp = 1,
+          .freeCoin = true,
+          .fills = Fills{{0.998, 1}, {0, 1}, {0, 1}, {0, 1.0 / 500}}}},
+        {"a free treat",
+         2499,
+         1,
+         26,
+         {.levels = {27},
+          .level = 27,
+          .xp = 0,
+          .freeTreat = true,
+          .fills = Fills{{0.9996, 1}, {0, 0}}}},
+        {"level 99 to the career's end",
+         49990,
+         10,
+         99,
+         {.levels = {100}, .level = 100, .xp = 0, .careerEnds = true, .fills = Fills{{0.9998, 1}}}},
+        {"the career ends on the first level a chain reaches it",
+         49999,
+         60000,
+         99,
+         {.levels = {100},
+          .level = 100,
+          .xp = 59999,
+          .careerEnds = true,
+          .fills = Fills{{0.99998, 1}}}},
+        {"a store beyond its need passes its levels on a day that earns nothing",
+         260,
+         0,
+         4,
+         {.levels = {5, 6}, .level = 6, .xp = 10, .fills = Fills{{1, 1}, {0, 1}, {0, 0.05}}}},
+    };
+    for (const Case& c : cases) {
+        const progress::LevelUps got = progress::levelUps(c.xp, c.gained, c.level, tables);
+        EXPECT_EQ(got.levels, c.after.levels) << c.name;
+        EXPECT_EQ(got.level, c.after.level) << c.name;
+        EXPECT_EQ(got.xp, c.after.xp) << c.name;
+        EXPECT_EQ(got.careerEnds, c.after.careerEnds) << c.name;
+        EXPECT_EQ(got.freeTreat, c.after.freeTreat) << c.name;
+        EXPECT_EQ(got.freeCoin, c.after.freeCoin) << c.name;
+        ASSERT_EQ(got.fills.size(), c.after.fills.size()) << c.name;
+        for (std::size_t i = 0; i < got.fills.size(); ++i) {
+            EXPECT_NEAR(got.fills[i].from, c.after.fills[i].from, 1e-12) << c.name << " fill " << i;
+            EXPECT_NEAR(got.fills[i].to, c.after.fills[i].to, 1e-12) << c.name << " fill " << i;
+        }
     }
 }
 
@@ -215,10 +296,6 @@ struct LevelUpCase {
     int treatsAfter, coinsGained;
 };
 
-void PrintTo(const LevelUpCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class LevelUps : public ::testing::TestWithParam<LevelUpCase> {};
 
 TEST_P(LevelUps, TheFinalLevelOfAChainPopsUpWithItsNewsAndItsReward) {
@@ -269,7 +346,95 @@ INSTANTIATE_TEST_SUITE_P(
                     4, 0},
         LevelUpCase{"PlainLevel", 4, 49, 1, 0, 5, 0, "plain", "", 0, 0},
         LevelUpCase{"TwoLines", 6, 199, 1, 0, 7, 0, "twoLines", "NEW RECIPE AVAILABLE!", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
+
+// A copy of the save folder as a process killed at this moment leaves it, started
+// again to its main menu.
+struct Restarted {
+    platform::TempFolder folder;
+    std::unique_ptr<Harness> h;
+    core::GameMain* game = nullptr;
+
+    explicit Restarted(const std::filesystem::path& saveFolder) {
+        std::filesystem::copy(saveFolder, folder.path() / "save",
+                              std::filesystem::copy_options::recursive);
+        h = std::make_unique<Harness>(7, folder.path() / "save");
+        game = &h->startToMenu();
+    }
+};
+
+struct KilledCase {
+    const char* name;
+    int level, xp, served;
+    int levelAfter, xpAfter, treatsGained, coinsGained;
+};
+
+class LevelUpsKilled : public ::testing::TestWithParam<KilledCase> {};
+
+// The game killed at any moment from the day's credit on, through the count-out, the
+// bar's fills, the pop-up and its OK, comes back with the level reached and its reward,
+// each once.
+TEST_P(LevelUpsKilled, TheLevelReachedAndItsRewardAreKeptOnceAtEveryMoment) {
+    const KilledCase& c = GetParam();
+    PlayedDay d;
+    d.game.currentLevel = c.level;
+    d.game.currentXP = c.xp;
+    d.game.saveGame();
+    const int treats = d.game.treats, coins = d.game.gameCoins;
+    endDayWith(d, {.served = c.served, .cash = 1});
+
+    const auto expectKept = [&](const std::string& moment) {
+        Restarted again(d.h.saveFolder());
+        EXPECT_EQ(again.game->currentLevel, c.levelAfter) << moment;
+        EXPECT_EQ(again.game->currentXP, c.xpAfter) << moment;
+        EXPECT_EQ(again.game->treats, treats + c.treatsGained) << moment;
+        EXPECT_EQ(again.game->gameCoins, coins + c.coinsGained) << moment;
+        // Nothing is left over for a later credit to give again.
+        EXPECT_LT(again.game->currentXP, progress::xpNeed(again.game->xpLevels, c.levelAfter))
+            << moment;
+    };
+    platform::Millis at = 0;
+    for (; !d.driver.resultsButtonsShown() || at < 12000; at += 250) {
+        expectKept("at " + std::to_string(at) + " ms into the results");
+        d.h.advance(250);
+        ASSERT_LT(at, 30000) << "the results never showed their buttons";
+    }
+    ASSERT_TRUE(d.h.item("resultsWindow/levelUpWindow").visible());
+    d.h.touch("resultsWindow/levelUpWindow/popUp/okBtn");
+    expectKept("after the pop-up's OK");
+    d.h.touch("resultsWindow/resetBtn");
+    expectKept("on the next day's set-up");
+    EXPECT_EQ(d.game.currentLevel, c.levelAfter);
+    EXPECT_EQ(d.game.gameCoins, coins + c.coinsGained);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, LevelUpsKilled,
+                         ::testing::Values(KilledCase{"OneLevel", 1, 45, 5, 2, 0, 0, 0},
+                                           KilledCase{"ThreeLevelsAndACoin", 10, 499, 1002, 13, 1,
+                                                      0, 1},
+                                           KilledCase{"AFreeTreat", 26, 2499, 1, 27, 0, 1, 0}),
+                         testing_support::CaseName());
+
+TEST(LevelUps, AStoreBeyondItsNeedLevelsUpAtTheNextCreditWithItsPopUpAndItsReward) {
+    PlayedDay d;
+    // As an older version left it when closed in the middle of the results.
+    d.game.currentLevel = 12;
+    d.game.currentXP = 650;
+    const int coins = d.game.gameCoins;
+    endDayWith(d, {.served = 0, .lost = 1, .cash = 0});
+    EXPECT_EQ(d.game.currentLevel, 13);
+    EXPECT_EQ(d.game.currentXP, 150);
+    EXPECT_EQ(d.game.gameCoins, coins + 1);
+    // The bar starts full, not past its frame.
+    EXPECT_DOUBLE_EQ(d.h.item("resultsWindow/xpBar/bar").scaleX(), 1);
+    ASSERT_TRUE(d.driver.toResultsButtons());
+    EXPECT_EQ(d.h.text("resultsWindow/xpBox"), "0");
+    EXPECT_DOUBLE_EQ(d.h.item("resultsWindow/xpBar/bar").scaleX(), 150.0 / 500);
+    d.h.advance(3000);
+    EXPECT_EQ(d.h.text("resultsWindow/levelUpWindow/popUp/levelBox"), "YOU ARE NOW LEVEL 13");
+    // The game screen behind the results counts the free coin at once.
+    EXPECT_EQ(d.h.text("coinBox"), "x" + std::to_string(coins + 1));
+}
 
 TEST(LevelUps, TheLevelUpPopUpShowsThePowerItemsPicture) {
     PlayedDay d;
@@ -295,6 +460,14 @@ TEST(CareerEnd, LevelOneHundredEndsTheCareerAndANewOneStartsWithTheRecordsKept) 
     game.treats = 5;
     endDayWith(d, {.served = 10, .cash = 0});
     const progress::Stats stats = game.stats;
+    {
+        // Closed before the game-over window shows: the new career is kept, and so is
+        // the final cash in the high scores.
+        Restarted again(d.h.saveFolder());
+        EXPECT_EQ(again.game->currentLevel, 1);
+        EXPECT_DOUBLE_EQ(again.game->gameCash, core::kStartCash);
+        EXPECT_EQ(again.game->scores, (progress::HighScores{500, 362.5, 300}));
+    }
     d.newSounds();
     ASSERT_TRUE(d.driver.toResultsButtons());
 

@@ -8,9 +8,13 @@
 
 #include "tests/progress/ShopMessages.h"
 #include "tests/round/PlayedDay.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/SavedGameFiles.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using namespace testing_support::shop_messages;
@@ -72,10 +76,6 @@ struct PurchaseCase {
     std::vector<std::pair<std::string, std::string>> states{};
     std::vector<std::pair<std::string, bool>> shown{};
 };
-
-void PrintTo(const PurchaseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Purchase : public ::testing::TestWithParam<PurchaseCase> {};
 
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {.cash = 1000000},
                                    kOwned,
                                    {.cash = 1000000}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(Shop, ShowsTheDayLevelAndCashAndLeadsToItsSectionsAndBack) {
     ShopVisit v;

@@ -11,8 +11,12 @@
 #include "progress/StandRules.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::Harness;
 using testing_support::PlayedDay;
@@ -142,6 +146,7 @@ TEST(TreatStand, CalmsTheLeastPatientCustomerAndSavesAtEveryTouch) {
 }
 
 struct DrinkCase {
+    const char* name;
     int upgrades;
     int seconds;
     std::string value;
@@ -206,10 +211,9 @@ TEST_P(DrinkStand, MakesADrinkOnTheClockAndSellsItAtTheTouchPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Upgrades, DrinkStand,
-                         ::testing::Values(DrinkCase{0, 40, "$4"}, DrinkCase{4, 20, "$8"}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.upgrades) + "Upgrades";
-                         });
+                         ::testing::Values(DrinkCase{"0Upgrades", 0, 40, "$4"},
+                                           DrinkCase{"4Upgrades", 4, 20, "$8"}),
+                         testing_support::CaseName());
 
 // A drink still being made or ready when the day ends is lost: the ending tick does not
 // advance it, and the stand no longer answers.

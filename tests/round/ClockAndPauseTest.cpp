@@ -7,8 +7,12 @@
 #include "board/Placeholders.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::PlayedDay;
 using namespace testing_support::boards;
@@ -107,13 +111,8 @@ TEST(Pause, ResumingRestartsTheClockAndTheOrderTimersFromAFullInterval) {
     EXPECT_TRUE(d.cardShown(0));
 }
 
-// The pause window is modal: no touch reaches the board or a ready card.
-//
-// FAILS with the present layout: popUpWindow (30, 140, 420, 560) leaves the top of
-// the order cards (y 64 to 140) and thin strips of the board (x 20 to 30 and 450 to
-// 460, y 700 to 706) uncovered, and a pause detaches neither the cards' serving taps
-// nor the board's handlers, so a ready order can be served and board items selected
-// and swapped while the day is paused.
+// The pause window is modal: no touch reaches the board or a ready card, anywhere
+// on them.
 TEST(Pause, NoTouchReachesTheBoardOrAReadyCardWhilePaused) {
     PlayedDay d;
     d.script({.ints = PlayedDay::startDraws({5, 29, 29, 29})});
@@ -139,14 +138,10 @@ TEST(Pause, NoTouchReachesTheBoardOrAReadyCardWhilePaused) {
 
 // Leaving a paused day, for the main menu or for the day menu.
 struct Leaving {
+    const char* name;  // the screen it leads to
     std::string button;
-    std::string screen;
     std::vector<std::string> toNextDay;  // from that screen to the next start-of-day window
 };
-
-void PrintTo(const Leaving& c, std::ostream* os) {
-    *os << c.button;
-}
 
 class LeavingADay : public ::testing::TestWithParam<Leaving> {};
 
@@ -179,13 +174,16 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
 
     d.h.touch("pauseBtn");
     d.h.touch("popUpWindow/" + GetParam().button);
-    EXPECT_EQ(d.h.screen(), GetParam().screen);
+    EXPECT_EQ(d.h.screen(), GetParam().name);
     EXPECT_EQ(d.game.boosts.owned, (std::array<int, 6>{2, 0, 0, 1, 0, 0}));
     EXPECT_EQ(d.game.boosts.slots, (std::array<std::string, 3>{"pizzaBoost", "", "tipBoost"}));
     for (const auto& item : boardItems) EXPECT_EQ(item->parent(), nullptr);
     EXPECT_EQ(d.game.roundCash, 0);
     EXPECT_EQ(d.game.currentDay, day);
     EXPECT_FALSE(d.game.gameTimer->running());
+    // Play's handlers went with the day: the clock's tick and the lost-focus pause too.
+    EXPECT_EQ(d.game.gameTimer->ticked.size(), 0u);
+    EXPECT_EQ(d.h.app.lostFocus.size(), 0u);
     d.newSounds();
     d.h.advance(60000);  // nothing of the old day goes on
     EXPECT_TRUE(d.newSounds().empty());
@@ -210,9 +208,9 @@ TEST_P(LeavingADay, GivesTheBoostsBackDropsTheDayAndTheNextDayStartsFresh) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromThePauseWindow, LeavingADay,
-                         ::testing::Values(Leaving{"btn01", "menu", {"btn01", "btn01"}},
-                                           Leaving{"btn03", "gameMenu", {"btn01"}}),
-                         [](const auto& info) { return info.param.screen; });
+                         ::testing::Values(Leaving{"menu", "btn01", {"btn01", "btn01"}},
+                                           Leaving{"gameMenu", "btn03", {"btn01"}}),
+                         testing_support::CaseName());
 
 class PauseOnLostFocus : public ::testing::TestWithParam<std::string> {};
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Match_3.h"
 #include "tests/round/PlayedDay.h"
 
 namespace {
@@ -69,6 +70,17 @@ TEST(StartOfDayWindow, ShowsTheDaysNumbersAndNothingRunsUntilPlayBegins) {
     EXPECT_TRUE(d.game.gameTimer->running());
     d.h.advance(1000);
     EXPECT_EQ(d.h.text("timeBox"), "0:44");
+}
+
+// The starting board is one of the day's draws: a test chooses it like any other.
+TEST(StartOfPlay, TheStartingBoardIsDrawnFromTheLevelsList) {
+    for (int place : {0, 7}) {
+        PlayedDay d;
+        d.script({.ints = PlayedDay::startDraws({5, 29, 29, 29}, {0, 0}, place)});
+        d.toStartWindow();
+        d.startPlay();
+        EXPECT_EQ(d.game.match->kinds(), d.game.itemSetter[0][place]) << "board " << place;
+    }
 }
 
 TEST(StartOfDayWindow, TheSwitchShowsThePanelOrTheOffersItCovers) {

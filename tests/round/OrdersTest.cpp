@@ -9,8 +9,12 @@
 
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using boards::C;
@@ -97,10 +101,6 @@ struct PatienceCase {
     int lost;
 };
 
-void PrintTo(const PatienceCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 class Patience : public ::testing::TestWithParam<PatienceCase> {};
 
 TEST_P(Patience, WearsDownTheMoodColourUntilTheCustomerLeaves) {
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheBonus, Patience,
                                                          {46000, kYellowGreen},
                                                          {50000, kYellowGreen}},
                                                         0}),
-                         [](const auto& info) { return info.param.name; });
+                         testing_support::CaseName());
 
 TEST(Customers, AReadyOrderWhoseCustomerLeftCanNoLongerBeServed) {
     PlayedDay d;

@@ -48,11 +48,12 @@ struct PlayedDay {
     void unscript() { game.draws = std::make_unique<day::RandomDraws>(game.random); }
 
     // The whole-number draws from START to the first customer: the two bonus-boost
-    // offers as drawn (the second from the four left), then the four first delays in
-    // half-seconds, as drawn (the game sorts them).
+    // offers as drawn (the second from the four left), the starting board's place in
+    // its list, then the four first delays in half-seconds, as drawn (the game sorts
+    // them).
     static std::vector<int> startDraws(std::array<int, 4> firstDelays,
-                                       std::array<int, 2> offers = {0, 0}) {
-        return {offers[0],      offers[1],      firstDelays[0],
+                                       std::array<int, 2> offers = {0, 0}, int board = 0) {
+        return {offers[0],      offers[1],      board,         firstDelays[0],
                 firstDelays[1], firstDelays[2], firstDelays[3]};
     }
 

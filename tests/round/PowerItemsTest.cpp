@@ -12,8 +12,12 @@
 #include "round/PowerItemRules.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using board::Cell;
 using namespace testing_support;
@@ -51,10 +55,6 @@ struct BlastCase {
     Cell bomb;
     std::vector<Cell> cells, setOff;
 };
-
-void PrintTo(const BlastCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BombBlast : public ::testing::TestWithParam<BlastCase> {};
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 0},
                   {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, 2}, {0, 2}, {1, 3}, {0, 3}},
                   {{0, 1}, {0, 2}, {0, 3}}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 TEST(PowerPizzaChoice, TheLargestRemainingTotalTheOldestAmongEqualsNoneWhenNothingIsNeeded) {
     struct Case {

@@ -8,8 +8,12 @@
 #include "round/DayRules.h"
 #include "tests/round/PlayedDay.h"
 #include "tests/support/BoardGrids.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using namespace testing_support;
 using boards::C;
@@ -83,10 +87,6 @@ struct Serve {
     double tip;
     double costs;
 };
-
-void PrintTo(const Serve& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Serving : public ::testing::TestWithParam<Serve> {};
 
@@ -172,6 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
               1.85},
         Serve{"BigTip", false, false, true, {.ints = {0}, .uniforms = {0.5}}, "+ $3.50", 3.5, 1.85},
         Serve{"PizzaBoost", false, true, false, {.ints = {3}, .uniforms = {0.5}}, "", 0, 2.60}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 }  // namespace

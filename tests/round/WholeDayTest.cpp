@@ -14,10 +14,14 @@
 
 #include "board/Match_3.h"
 #include "round/DayState.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/Harness.h"
 #include "tools/sim/DayBot.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using sim::DayBot;
 using sim::DayDriver;
@@ -215,6 +219,7 @@ class DayBooks {
 };
 
 struct DayCase {
+    const char* name;
     int level;
     std::uint64_t seed;
     int treats = 0;    // in stock as the day begins
@@ -267,13 +272,14 @@ TEST_P(PlayedByTheBot, BooksAddUpAfterEveryStepAndTheDayEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeDay, PlayedByTheBot,
-                         ::testing::Values(DayCase{1, 1}, DayCase{1, 2, 10}, DayCase{20, 3, 0, 2},
-                                           DayCase{20, 4, 10, 0, true}, DayCase{60, 5, 10, 4},
-                                           DayCase{60, 6, 0, 0, true}, DayCase{99, 7, 10, 1},
-                                           DayCase{99, 8, 0, 4, true}),
-                         [](const auto& info) {
-                             return "level" + std::to_string(info.param.level) + "_seed" +
-                                    std::to_string(info.param.seed);
-                         });
+                         ::testing::Values(DayCase{"level1_seed1", 1, 1},
+                                           DayCase{"level1_seed2", 1, 2, 10},
+                                           DayCase{"level20_seed3", 20, 3, 0, 2},
+                                           DayCase{"level20_seed4", 20, 4, 10, 0, true},
+                                           DayCase{"level60_seed5", 60, 5, 10, 4},
+                                           DayCase{"level60_seed6", 60, 6, 0, 0, true},
+                                           DayCase{"level99_seed7", 99, 7, 10, 1},
+                                           DayCase{"level99_seed8", 99, 8, 0, 4, true}),
+                         testing_support::CaseName());
 
 }  // namespace

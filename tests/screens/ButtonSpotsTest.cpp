@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/TouchInput.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/Harness.h"
 #include "tools/sim/DayDriver.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using platform::DisplayItem;
 using sim::DayDriver;
@@ -21,10 +25,6 @@ struct Place {
     std::string name;
     std::function<void(Harness&)> reach;
 };
-
-void PrintTo(const Place& place, std::ostream* os) {
-    *os << place.name;
-}
 
 std::function<void(Harness&)> touches(std::vector<std::string> paths) {
     return [paths](Harness& h) {
@@ -92,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                   day.playDay();
                   ASSERT_TRUE(day.toResultsButtons());
               }}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 }  // namespace

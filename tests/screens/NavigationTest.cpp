@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "core/Settings.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::Harness;
 
@@ -41,6 +45,7 @@ TEST(StartUp, FirstLaunchShowsMenuWithNewGame) {
 
 // One move: the buttons touched from the main menu, the screen reached.
 struct Move {
+    const char* name;
     std::vector<std::string> touches;
     std::string screen;
 };
@@ -57,17 +62,24 @@ TEST_P(Moves, EachTouchPlaysTheButtonSoundAndLeadsToItsScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMove, Moves,
-    ::testing::Values(Move{{"btn01"}, "gameMenu"}, Move{{"btn02"}, "options"},
-                      Move{{"btn03"}, "help"}, Move{{"btn04"}, "scores"}, Move{{"btn05"}, "apps"},
-                      Move{{"btn01", "closeBtn"}, "menu"}, Move{{"btn02", "closeBtn"}, "menu"},
-                      Move{{"btn03", "closeBtn"}, "menu"}, Move{{"btn04", "closeBtn"}, "menu"},
-                      Move{{"btn05", "closeBtn"}, "menu"}, Move{{"btn01", "btn02"}, "shop"},
-                      Move{{"btn01", "btn03"}, "coinShop"}, Move{{"btn01", "btn04"}, "stats"},
-                      Move{{"btn01", "btn05"}, "tutorial"},
-                      Move{{"btn01", "btn02", "backBtn"}, "gameMenu"},
-                      Move{{"btn01", "btn03", "backBtn"}, "gameMenu"},
-                      Move{{"btn01", "btn04", "backBtn"}, "gameMenu"},
-                      Move{{"btn01", "btn05", "backBtn"}, "gameMenu"}));
+    ::testing::Values(
+        Move{"btn01_to_gameMenu", {"btn01"}, "gameMenu"},
+        Move{"btn02_to_options", {"btn02"}, "options"}, Move{"btn03_to_help", {"btn03"}, "help"},
+        Move{"btn04_to_scores", {"btn04"}, "scores"}, Move{"btn05_to_apps", {"btn05"}, "apps"},
+        Move{"btn01_closeBtn_to_menu", {"btn01", "closeBtn"}, "menu"},
+        Move{"btn02_closeBtn_to_menu", {"btn02", "closeBtn"}, "menu"},
+        Move{"btn03_closeBtn_to_menu", {"btn03", "closeBtn"}, "menu"},
+        Move{"btn04_closeBtn_to_menu", {"btn04", "closeBtn"}, "menu"},
+        Move{"btn05_closeBtn_to_menu", {"btn05", "closeBtn"}, "menu"},
+        Move{"btn01_btn02_to_shop", {"btn01", "btn02"}, "shop"},
+        Move{"btn01_btn03_to_coinShop", {"btn01", "btn03"}, "coinShop"},
+        Move{"btn01_btn04_to_stats", {"btn01", "btn04"}, "stats"},
+        Move{"btn01_btn05_to_tutorial", {"btn01", "btn05"}, "tutorial"},
+        Move{"btn01_btn02_backBtn_to_gameMenu", {"btn01", "btn02", "backBtn"}, "gameMenu"},
+        Move{"btn01_btn03_backBtn_to_gameMenu", {"btn01", "btn03", "backBtn"}, "gameMenu"},
+        Move{"btn01_btn04_backBtn_to_gameMenu", {"btn01", "btn04", "backBtn"}, "gameMenu"},
+        Move{"btn01_btn05_backBtn_to_gameMenu", {"btn01", "btn05", "backBtn"}, "gameMenu"}),
+    testing_support::CaseName());
 
 TEST(Navigation, DayMenuShowsThePlayersNumbers) {
     Harness h;

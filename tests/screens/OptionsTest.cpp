@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/Harness.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using testing_support::Harness;
 using Sounds = std::vector<std::string>;
@@ -39,6 +43,7 @@ void playACareer(core::GameMain& game) {
 }
 
 struct ShownSettings {
+    const char* name;
     int music;
     bool swipeEnabled;
     int audioState;
@@ -60,10 +65,11 @@ TEST_P(OptionsShow, TheSettingsOnTheirButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySetting, OptionsShow,
-                         ::testing::Values(ShownSettings{1, true, 1, 2},
-                                           ShownSettings{2, false, 2, 1},
-                                           ShownSettings{1, false, 1, 1},
-                                           ShownSettings{2, true, 2, 2}));
+                         ::testing::Values(ShownSettings{"SoundOnSwipeOn", 1, true, 1, 2},
+                                           ShownSettings{"SoundOffSwipeOff", 2, false, 2, 1},
+                                           ShownSettings{"SoundOnSwipeOff", 1, false, 1, 1},
+                                           ShownSettings{"SoundOffSwipeOn", 2, true, 2, 2}),
+                         testing_support::CaseName());
 
 // Closing the options saves the swipe setting as it is then, changed or not.
 class SwipeToggles : public ::testing::TestWithParam<int> {};
@@ -179,6 +185,7 @@ TEST(ResetConfirmation, YesResetsTheCareerAndKeepsTheRest) {
 }
 
 struct Answer {
+    const char* name;
     const char* button;
     const char* sound;
 };
@@ -203,6 +210,8 @@ TEST_P(ResetAnswers, SoundAndLeadBackToTheOptionsWithTheirHandlersOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(YesAndNo, ResetAnswers,
-                         ::testing::Values(Answer{"btn01", "eraser"}, Answer{"btn02", "thump"}));
+                         ::testing::Values(Answer{"Yes", "btn01", "eraser"},
+                                           Answer{"No", "btn02", "thump"}),
+                         testing_support::CaseName());
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "core/synth/Effects.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
+
+// Table cases print as their names.
+using testing_support::PrintTo;
 
 using platform::EffectSamples;
 using platform::SdlMusicChannel;
@@ -66,10 +70,6 @@ struct MixCase {
     Samples expected;
 };
 
-void PrintTo(const MixCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 class SoundMixerMixes : public testing::TestWithParam<MixCase> {};
 
 // Well below full scale the limiter is not heard: the mix is the sum of the voices and
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 {14, 21, 7, 7}},
         MixCase{"WithTheMusic", {{100, 10000}}, true, 1, 3, {11539, 18469, 11469}}),
-    [](const auto& info) { return info.param.name; });
+    testing_support::CaseName());
 
 // Voice `k` of a full house: a level of its own, 20 (k + 1), long enough to outlast the test.
 EffectSamples voiceLevel(std::size_t k) {
