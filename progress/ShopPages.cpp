@@ -38,14 +38,16 @@ void clearFeedbackOnTurn(DisplayItem& screen) {
     if (feedback.text() != kWelcomeText) feedback.setText("");
 }
 
+std::string recipeValueText(const core::Recipe& recipe) {
+    return "COSTS: " + util::GlobalFunctions::roundedMoney(recipe.price);
+}
+
 void showRecipeItem(DisplayItem& item, const core::ShopRecipe& recipe, int row, bool owned,
                     const core::IngredientTable& ingredients) {
     item.setVisible(true);
     item.get("picture").setState(row + 1);
     item.get("nameBox").setText(upperCase(recipe.name));
-    // "COSTS: $" and the recipe's sale price, as the game shows money.
-    item.get("valueBox")
-        .setText("COSTS: " + util::GlobalFunctions::roundedMoney(recipe.recipe.price));
+    item.get("valueBox").setText(recipeValueText(recipe.recipe));
     item.get("ingredientsBox").setText(requiresText(recipe.recipe, ingredients));
     item.get("btn").setState(owned ? "owned" : "forSale");
     item.get("padlock").setVisible(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/GameTables.h"
@@ -24,5 +25,7 @@ void clearFeedbackOnTurn(platform::DisplayItem& screen);
 // with the padlock hidden. The price text is the caller's: cash or coins.
 void showRecipeItem(platform::DisplayItem& item, const core::ShopRecipe& recipe, int row,
                     bool owned, const core::IngredientTable& ingredients);
+// A recipe's sale price as its item shows it: "COSTS: $8.50".
+std::string recipeValueText(const core::Recipe& recipe);
 
 }  // namespace progress

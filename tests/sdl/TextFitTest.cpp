@@ -22,6 +22,7 @@
 #include "core/SaveNotice.h"
 #include "platform/sdl/SdlText.h"
 #include "progress/ResultsRules.h"
+#include "progress/ShopPages.h"
 #include "progress/ShopRules.h"
 #include "progress/StandRules.h"
 #include "screens/Layout.h"
