@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -156,6 +157,32 @@ void turn(void* state) {
 }
 
 }  // namespace
+
+// The saved game's store takes a lock on its folder, which a browser's files cannot
+// hold across tabs: the folder counts as locked elsewhere while another tab has the
+// game open (the page asked the browser for the game's own lock before main() and
+// did not get it). The store then never writes and the game tells the player, as on
+// a desktop where another process holds the folder. The link wraps flock with this
+// (-Wl,--wrap=flock).
+extern "C" int __real_flock(int fd, int operation);
+extern "C" int __wrap_flock(int fd, int operation) {
+    if (EM_ASM_INT(return Module.crustRush.state.openElsewhere ? 1 : 0) != 0) {
+        errno = EWOULDBLOCK;
+        return -1;
+    }
+    return __real_flock(fd, operation);
+}
+
+// The page's word that the phone has been turned sideways (its picture asking to turn
+// it upright covers the game) or upright again: the game loses its focus, as when the
+// page goes out of sight, and a day pauses; then has it back. Handled as SDL's own
+// focus events are.
+extern "C" EMSCRIPTEN_KEEPALIVE void crustRushTurned(int sideways) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = sideways ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+}
 
 int main() {
     try {

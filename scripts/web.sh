@@ -37,7 +37,7 @@ done
 
 # --- What the build needs, from Debian ------------------------------------------
 packages=(emscripten dpkg-dev cmake make nlohmann-json3-dev fonts-comfortaa python3-fonttools
-  librsvg2-bin webp python3 gzip)
+  librsvg2-bin webp python3 gzip patch)
 if [[ -n "$test" ]]; then
   packages+=(chromium)
   # npm comes with Debian's nodejs, or is already there with another node.
@@ -53,11 +53,15 @@ done
 # The libraries are built from Debian's own sources, which apt reads only from a
 # deb-src line for the machine's archive.
 src_list=/etc/apt/sources.list.d/crust-rush-web-src.sources
+# SDL is patched (app/web/*.patch): the libraries are built again when a patch changes.
+patches=(app/web/sdl-framebuffer-pixels.patch)
+libs_version=$(cat "${patches[@]}" | sha256sum | cut -c1-16)
+libs_built() { [[ "$(cat "$libs/.done" 2>/dev/null)" == "$libs_version" ]]; }
 has_src() {
   grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
 }
 need_src=""
-[[ -f "$libs/.done" ]] || has_src || need_src=1
+libs_built || has_src || need_src=1
 
 if ((${#missing[@]})) || [[ -n "$need_src" ]]; then
   if [[ $(id -u) -ne 0 ]]; then
@@ -91,6 +95,9 @@ build_libs() {
   rm -rf "$libs"
   mkdir -p "$libs/src"
   (cd "$libs/src" && apt-get source -q libsdl2 freetype libsdl2-ttf)
+  for p in "${patches[@]}"; do
+    patch -d "$libs"/src/libsdl2-2.*/ -p1 -s <"$p"
+  done
   local prefix=$libs/prefix flags="-O2"
   local common=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
@@ -109,9 +116,9 @@ build_libs() {
   build_one libsdl2-ttf-2.*/ -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_INSTALL=ON
   cd "$root"
-  touch "$libs/.done"
+  echo "$libs_version" >"$libs/.done"
 }
-if [[ ! -f "$libs/.done" ]]; then
+if ! libs_built; then
   echo "Building SDL2, FreeType and SDL2_ttf for the web (once)..."
   build_libs
 fi

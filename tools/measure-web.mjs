@@ -112,8 +112,11 @@ for (const warm of [false, true]) {
     for (const [page, labels] of Object.entries(pages)) {
       const figures = [];
       for (let i = 0; i < runs; ++i) figures.push(await measureOnce(page, slowdown, warm));
+      const first = page === 'game' ?
+        `; the opening painted before the first frame in ` +
+        `${figures.filter((f) => f.painted < f.firstFrame).length} of ${runs}` : '';
       console.log('  ' + Object.entries(labels)
-          .map(([key, label]) => `${label} ${show(figures.map((f) => f[key]))}`).join('; '));
+          .map(([key, label]) => `${label} ${show(figures.map((f) => f[key]))}`).join('; ') + first);
     }
   }
 }

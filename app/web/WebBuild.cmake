@@ -57,6 +57,8 @@ function(add_web_page)
     # names start with a dollar, which the build tools would expand).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-funcs.json
     -lidbfs.js
+    # The saved game's folder lock, which follows the page's lock across tabs.
+    -Wl,--wrap=flock
     "SHELL:--pre-js ${page}/pre.js"
     # The art and data, and the fonts where the game looks for them.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

@@ -1,6 +1,7 @@
 // The page's side of the game, run before the game starts: the saved game kept in the
-// browser's storage, the sound woken by the first touch, and what the page shows when
-// the game has ended or cannot start.
+// browser's storage, one tab at a time; the sound woken by the first touch; the pause
+// while the phone is held sideways; and what the page shows when the game has ended or
+// cannot start.
 
 Module.crustRush = (function () {
   // SDL's folder for the saved game, kept in IndexedDB.
@@ -11,11 +12,13 @@ Module.crustRush = (function () {
   // The game's files as they are now, copied to IndexedDB, one copy at a time; a
   // copy asked for meanwhile follows the one under way. The game reads `savesKept`
   // every turn and tells the player while the copy fails. When the saved game could
-  // not be read in, nothing is copied back: a copy would delete what is stored.
-  const state = {savesKept: true};
+  // not be read in, nothing is copied back: a copy would delete what is stored; nor
+  // while another tab has the game open (`openElsewhere`), whose saves a copy of this
+  // tab's older files would undo.
+  const state = {savesKept: true, openElsewhere: false};
   let unread = false;
   function keepSaves() {
-    if (unread) return;
+    if (unread || state.openElsewhere) return;
     if (syncing) {
       syncAgain = true;
       return;
@@ -32,8 +35,27 @@ Module.crustRush = (function () {
     });
   }
 
-  // The saved game read in from IndexedDB before main() runs.
+  // One tab at a time writes the saved game, as one process at a time does on a
+  // desktop: the first tab to open holds the browser's lock on it for as long as it is
+  // open, and a tab opened meanwhile plays without saving and says so (the game's
+  // store finds its folder locked elsewhere). A browser without locks is taken to have
+  // one tab open.
   Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    if (!navigator.locks) return;
+    addRunDependency('saves-lock');
+    navigator.locks.request('crust-rush-saves', {ifAvailable: true}, function (lock) {
+      state.openElsewhere = !lock;
+      removeRunDependency('saves-lock');
+      // Held until the page closes.
+      return lock && new Promise(function () {});
+    }).catch(function (error) {
+      console.warn('crust-rush: the saved game\'s lock is not available:', error);
+      removeRunDependency('saves-lock');
+    });
+  });
+
+  // The saved game read in from IndexedDB before main() runs.
   Module.preRun.push(function () {
     FS.mkdir(saveRoot);
     FS.mount(IDBFS, {}, saveRoot);
@@ -109,6 +131,20 @@ Module.crustRush = (function () {
     heldLink = null;
   }, {capture: true, passive: true});
 
+  // A phone held sideways: the page's picture asking to turn it upright covers the
+  // game (index.html's #turn, shown by its own rule for a touch screen in landscape),
+  // and the game loses focus as when the page goes out of sight, which pauses a day;
+  // turned upright, the game has its focus back and shows what it showed before.
+  let sideways = false;
+  function followTurn() {
+    const turn = document.getElementById('turn');
+    const now = !!turn && getComputedStyle(turn).display !== 'none';
+    if (now === sideways || times.firstFrame === undefined) return;
+    sideways = now;
+    Module._crustRushTurned(sideways ? 1 : 0);
+  }
+  window.addEventListener('resize', followTurn);
+
   function ended() {
     const el = document.getElementById('ended');
     if (el) el.hidden = false;
@@ -130,6 +166,7 @@ Module.crustRush = (function () {
     if (what !== 'firstFrame') return;
     const opening = document.getElementById('opening');
     if (opening) opening.remove();
+    followTurn();
   }
 
   return {

@@ -2,7 +2,7 @@
 // a fresh browser, a 390 x 844 touch screen at three device pixels per point, and
 // taps at the game's stage coordinates.
 import {createServer} from 'node:http';
-import {readFile} from 'node:fs/promises';
+import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize} from 'node:path';
 import puppeteer from 'puppeteer-core';
 
@@ -12,29 +12,36 @@ const types = {
   '.svg': 'image/svg+xml', '.png': 'image/png', '.data': 'application/octet-stream',
 };
 
-// Serves `folder` on 127.0.0.1 at a free port.
+// Serves `folder` on 127.0.0.1 at a free port, as a plain static server does (with
+// each file's time, which lets the browser keep it for a while), noting the path of
+// every file served in `served`.
 export async function serve(folder) {
+  const served = [];
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
     const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
     try {
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[extname(file)] || 'application/octet-stream'});
+      const [body, {mtime}] = await Promise.all([readFile(file), stat(file)]);
+      response.writeHead(200, {
+        'Content-Type': types[extname(file)] || 'application/octet-stream',
+        'Last-Modified': mtime.toUTCString(),
+      });
       response.end(body);
+      served.push(path);
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}/`, served, close: () => server.close()};
 }
 
-// Serves the built page and opens a browser for `use(browser, server)`, closing both
-// after it, whatever it does.
-export async function withSite(use) {
+// Serves the built page and opens a browser (started with `args` besides) for
+// `use(browser, server)`, closing both after it, whatever it does.
+export async function withSite(use, args = []) {
   const server = await serve(process.env.CRUST_RUSH_SITE);
-  const browser = await launch();
+  const browser = await launch(undefined, args);
   try {
     return await use(browser, server);
   } finally {
@@ -48,14 +55,14 @@ const userAgent = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 '
   '(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36';
 
 // A fresh browser with a profile of its own (kept in `profile` when given, so that a
-// second browser finds the first one's storage).
-export function launch(profile) {
+// second browser finds the first one's storage), started with `args` besides.
+export function launch(profile, args = []) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--autoplay-policy=user-gesture-required', '--no-first-run'],
+      '--autoplay-policy=user-gesture-required', '--no-first-run', ...args],
   });
 }
 
