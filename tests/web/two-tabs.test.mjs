@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {captureSettled, openPhone, tap, waitShown, withSite} from './phone.mjs';
 import {looksAlike} from './pixels.mjs';
 
-const notice = [70, 744, 340, 52];  // over the foot of the stage
+const notice = [124, 780, 232, 20];  // the strip at the foot of the stage
 const optionsButton = [240, 436];
 const soundSwitch = [240, 256];
 const soundArea = [50, 196, 380, 120];
