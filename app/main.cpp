@@ -29,6 +29,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSaveFolder.h"
+#include "platform/sdl/SdlSystems.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ std::optional<Session> readArguments(int argc, char* argv[]) {
 }
 
 int play(const Session& session) {
+    // SDL starts here, on this thread, before any other thread touches it; without a
+    // display the game ends here, before it makes or holds anything of the saved game.
+    platform::SdlSystems sdl;
     const std::filesystem::path assets = assetFolder();
     // A replay plays on a copy of the store it recorded, in a folder of its own.
     std::optional<platform::TempFolder> replayFolder;
@@ -118,7 +122,7 @@ int play(const Session& session) {
     std::optional<platform::SessionFile> record;
 
     // The game is built and started, and its first frame's art made, on a thread of
-    // its own while the display starts on this one: the opening shows the moment the
+    // its own while the window opens on this one: the opening shows the moment the
     // window is there.
     // A build without threads does one after the other.
     std::exception_ptr failure, windowFailure;
@@ -176,10 +180,7 @@ int main(int argc, char* argv[]) {
     try {
         return play(*session);
     } catch (const std::exception& error) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Crust Rush 2", error.what(), nullptr) !=
-            0) {
-            std::fprintf(stderr, "crust-rush: %s\n", error.what());
-        }
+        platform::reportFailure("crust-rush", error.what());
         return 1;
     }
 }
