@@ -58,9 +58,8 @@ bool SdlAudioDevice::openLocked() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants, and the game's
     // sounds are made at exactly this rate.
-    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    }
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;  // not started (yet): silent now
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         failed_ = true;
         return false;
