@@ -60,8 +60,9 @@ bool unseenDriverChosen() {
 }
 
 #ifdef __linux__
-// The process that shows the message box (SDL forks one) ends with the program.
-// Set in the child right after the fork: the program's process id before it.
+// The process that shows the message box (SDL forks one) ends with the program: it
+// asks for that right after the fork, then checks that the program, whose id this
+// holds, had not ended before it asked.
 pid_t boxParent = 0;
 void endWithParent() {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
