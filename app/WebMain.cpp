@@ -19,6 +19,7 @@
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlSystems.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ class WebAudio final : public platform::SdlAudio {
 // Everything the game runs on, for as long as the page is open: the browser calls
 // each turn after main() has returned.
 struct WebGame {
+    platform::SdlSystems sdl;
     WebApp app{kAssetFolder / "art"};
     WebAudio audio;
     platform::Clock clock;

@@ -29,6 +29,7 @@
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSaveFolder.h"
+#include "platform/sdl/SdlSystems.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ std::optional<Session> readArguments(int argc, char* argv[]) {
 }
 
 int play(const Session& session) {
+    // Quit last, after the window and the sound device.
+    std::optional<platform::SdlSystems> sdl;
     const std::filesystem::path assets = assetFolder();
     // A replay plays on a copy of the store it recorded, in a folder of its own.
     std::optional<platform::TempFolder> replayFolder;
@@ -117,37 +120,31 @@ int play(const Session& session) {
     // A record starts with the store as the game found it, before the game starts.
     std::optional<platform::SessionFile> record;
 
-    // The game is built and started, and its first frame's art made, on a thread of
-    // its own while the display starts on this one: the opening shows the moment the
-    // window is there.
-    // A build without threads does one after the other.
-    std::exception_ptr failure, windowFailure;
+    // The game is built and started on a thread of its own, touching no SDL (its
+    // sounds only load, its tree is plain data), while SDL starts on this thread,
+    // before any other thread touches it. Without a display the game ends here, and
+    // lets go of the saved game before it says why.
     platform::runSideBySide(
         [&] {
-            try {
-                ClassicLocaleOnThisThread numbers;
-                game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seed});
-                input.emplace(clock, tweener, game->root(), app);
-                if (session.record) {
-                    record.emplace(*session.record, seed, saves, core::settings::kStoreName,
-                                   *input);
-                }
-                game->start();
-                tweener.sample();
-                app.prepareFirstFrame(game->root());
-            } catch (...) {
-                failure = std::current_exception();
+            ClassicLocaleOnThisThread numbers;
+            game.emplace(core::Services{clock, tweener, audio, app, assets, saves, seed});
+            input.emplace(clock, tweener, game->root(), app);
+            if (session.record) {
+                record.emplace(*session.record, seed, saves, core::settings::kStoreName, *input);
             }
+            game->start();
+            tweener.sample();
         },
+        [&] { sdl.emplace(); });
+    // Then the first frame's art is made there while the window opens here: the
+    // opening shows the moment the window is there.
+    // A build without threads does each pair one after the other.
+    platform::runSideBySide(
         [&] {
-            try {
-                app.openWindow();
-            } catch (...) {
-                windowFailure = std::current_exception();
-            }
-        });
-    if (windowFailure) std::rethrow_exception(windowFailure);
-    if (failure) std::rethrow_exception(failure);
+            ClassicLocaleOnThisThread numbers;
+            app.prepareFirstFrame(game->root());
+        },
+        [&] { app.openWindow(); });
     app.run(game->root(), *input, tweener, session.replay ? &*session.replay : nullptr);
     if (record) record->end();
     return 0;
@@ -176,10 +173,7 @@ int main(int argc, char* argv[]) {
     try {
         return play(*session);
     } catch (const std::exception& error) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Crust Rush 2", error.what(), nullptr) !=
-            0) {
-            std::fprintf(stderr, "crust-rush: %s\n", error.what());
-        }
+        platform::reportFailure("crust-rush", error.what());
         return 1;
     }
 }

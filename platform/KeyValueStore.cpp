@@ -1,5 +1,6 @@
 #include "platform/KeyValueStore.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 
@@ -65,9 +66,12 @@ bool KeyValueStore::commit() {
 }
 
 // The order of the steps keeps a complete committed state on the disk at every
-// moment: the new file is complete and flushed before any rename; the present
-// file is renamed to the backup (while the file is missing, opening takes the
-// backup); then the new file is renamed in.
+// moment, and the store's own name holds one all along: the new file is complete and
+// flushed before any rename; the present file takes the backup's place under a second
+// name of its own; then the new file is renamed over the present one. Where the file
+// system has no second names, the present file is renamed to the backup instead, and
+// its name stands empty until the new file is renamed in (opening meanwhile takes the
+// backup).
 bool KeyValueStore::writeAndRename() {
     // Nothing that is not a good store file is ever renamed over or replaced.
     std::erase_if(brokenInPlace_, [this](const fs::path& path) { return setAside(path); });
@@ -80,16 +84,26 @@ bool KeyValueStore::writeAndRename() {
     if (!bytes) return false;
     const std::optional<fs::path> temp = store_files::writeTemporary(file_, *bytes);
     if (!temp) return false;
-    // With no present file (a first commit, or one moved aside) the backup stays.
-    const bool keptBackup = std::rename(file_.c_str(), backup_.c_str()) == 0;
-    if (!keptBackup && errno != ENOENT) {
+    const auto fail = [&temp] {
         std::remove(temp->c_str());
         return false;
+    };
+    // With no present file (a first commit, or one moved aside) the backup stays.
+    bool renamedToBackup = false;
+    if (const std::optional<fs::path> second = store_files::linkTemporary(file_, file_)) {
+        const bool backedUp = std::rename(second->c_str(), backup_.c_str()) == 0;
+        // Gone once renamed; left where the backup was the same file already (a commit
+        // ended between its steps), for a rename between two names of one file does
+        // nothing.
+        std::remove(second->c_str());
+        if (!backedUp) return fail();
+    } else if (errno != ENOENT) {
+        renamedToBackup = std::rename(file_.c_str(), backup_.c_str()) == 0;
+        if (!renamedToBackup && errno != ENOENT) return fail();
     }
     if (std::rename(temp->c_str(), file_.c_str()) != 0) {
-        if (keptBackup) std::rename(backup_.c_str(), file_.c_str());
-        std::remove(temp->c_str());
-        return false;
+        if (renamedToBackup) std::rename(backup_.c_str(), file_.c_str());
+        return fail();
     }
     return store_files::syncFolder(folder_);
 }

@@ -27,9 +27,12 @@ namespace platform {
 // but cannot be read (no permission, an I/O error) is left as it is and the store
 // never writes over it either; it runs on what it could read.
 //
-// Committing writes a new temporary file of its own, flushes it, keeps the present
-// file as the backup, renames the temporary file over it and flushes the folder, so
-// that a crash at any moment leaves a complete old or new store. A failed commit
+// Committing writes a new temporary file of its own, flushes it, makes the present
+// file the backup (a second name for it, where the file system has them, so that the
+// store's name is never empty), renames the temporary file over it and flushes the
+// folder, so that a crash at any moment leaves a complete old or new store. A link at
+// the store's name or the backup's (even one to a good store) is moved aside before a
+// commit, never renamed over the backup nor replaced. A failed commit
 // leaves the previous file as it was and reports false; the next commit tries again.
 // Keys that were read but never set are written back as they were, unless they would
 // make the file larger than a store may be (their numbers and texts can grow when

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 
 namespace platform::store_files {
 namespace {
@@ -97,7 +100,7 @@ FileRead readStoreFile(const fs::path& path) {
 
 bool isInTheWay(const fs::path& path) {
     struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+    return ::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 std::optional<fs::path> writeTemporary(const fs::path& base, std::string_view bytes) {
@@ -113,6 +116,23 @@ std::optional<fs::path> writeTemporary(const fs::path& base, std::string_view by
         return std::nullopt;
     }
     return fs::path(name);
+}
+
+std::optional<fs::path> linkTemporary(const fs::path& base, const fs::path& existing) {
+    // mkstemp's kind of name, made here: a link cannot be made over a name mkstemp took.
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::minstd_rand random(static_cast<std::uint_fast32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = base.string();
+        name += kTemporaryMark;
+        for (std::size_t i = 0; i < kUniqueTail.size(); ++i) name += kLetters[letter(random)];
+        if (::link(existing.c_str(), name.c_str()) == 0) return fs::path(name);
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool isTemporaryOf(const fs::path& base, const std::string& name) {

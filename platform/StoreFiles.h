@@ -30,7 +30,8 @@ struct FileRead {
 // never reads a device.
 FileRead readStoreFile(const std::filesystem::path& path);
 
-// Whether something other than a regular file (or a link to one) has this name.
+// Whether something other than a regular file has this name. A link counts, whatever
+// it points at: only a store's own files are ever renamed or given a second name.
 bool isInTheWay(const std::filesystem::path& path);
 
 // Writes the bytes into a new file of its own beside `base` ("<base>.tmp-XXXXXX",
@@ -38,7 +39,13 @@ bool isInTheWay(const std::filesystem::path& path);
 // disk; its name, or nothing when it could not be written (nothing is left behind).
 std::optional<std::filesystem::path> writeTemporary(const std::filesystem::path& base,
                                                     std::string_view bytes);
-// Whether a name in the folder is one that writeTemporary gives for this base.
+// Gives the regular file `existing` a second name beside `base`, of the kind that
+// writeTemporary gives; that name, or nothing when the file is missing or the file
+// system has no second names for files (errno tells which).
+std::optional<std::filesystem::path> linkTemporary(const std::filesystem::path& base,
+                                                   const std::filesystem::path& existing);
+// Whether a name in the folder is one that writeTemporary or linkTemporary gives for
+// this base.
 bool isTemporaryOf(const std::filesystem::path& base, const std::string& name);
 
 // Flushes the folder's entries, so that renames in it survive a power loss.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <thread>
 #include <utility>
 
@@ -22,17 +23,28 @@ inline unsigned workerCount() {
 }
 
 // Runs `aside` and `here` side by side, `aside` on a thread of its own, and returns
-// when both are done; without threads, `aside` first, then `here`. Neither may throw.
+// when both are done; without threads, `aside` first, then `here`. What either throws
+// is thrown again once both are done (`here`'s first).
 template <class Aside, class Here>
 void runSideBySide(Aside&& aside, Here&& here) {
+    std::exception_ptr asideFailure, hereFailure;
+    const auto keepFailure = [](auto& work, std::exception_ptr& failure) {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
     if constexpr (kHasThreads) {
-        std::thread other(std::forward<Aside>(aside));
-        here();
+        std::thread other([&] { keepFailure(aside, asideFailure); });
+        keepFailure(here, hereFailure);
         other.join();
     } else {
-        aside();
-        here();
+        keepFailure(aside, asideFailure);
+        keepFailure(here, hereFailure);
     }
+    if (hereFailure) std::rethrow_exception(hereFailure);
+    if (asideFailure) std::rethrow_exception(asideFailure);
 }
 
 }  // namespace platform

@@ -13,7 +13,7 @@ packages=(
 # and the plotting library that draws the balance report.
 for option in "$@"; do
   case "$option" in
-    --with-tools) packages+=(xvfb xauth imagemagick xdotool sox valgrind) ;;
+    --with-tools) packages+=(xvfb xauth xfonts-base imagemagick xdotool sox valgrind) ;;
     --with-report) packages+=(python3-matplotlib) ;;
     *) echo "unknown option: $option (--with-tools, --with-report)" >&2; exit 2 ;;
   esac

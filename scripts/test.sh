@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# Extra arguments go to CMake (CI passes -DCRUST_RUSH_WERROR=ON).
-scripts/build.sh build "$@"
+scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"

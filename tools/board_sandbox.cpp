@@ -24,6 +24,7 @@
 #include "platform/Tweener.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlSystems.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int run(int level, bool swipe) {
     const std::filesystem::path saves =
         std::filesystem::temp_directory_path() / "crust-rush-board-sandbox";
     std::filesystem::create_directories(saves);
+    platform::SdlSystems sdl;
     platform::SdlApp app(assets / "art");
     app.openWindow();
     platform::SdlAudio audio;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/sdl/SdlPointer.h"
 
@@ -55,33 +53,9 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 
 }  // namespace
 
-SdlApp::VideoSession::VideoSession() {
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-    // A still menu should not keep the display awake.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // The software renderer shows its frames through the window system's own
-    // framebuffer; left to itself SDL would bring up OpenGL for that, which costs a
-    // hundred milliseconds and as many megabytes.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver && std::string_view(driver) == "software") {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("cannot start the display");
-}
-
-SdlApp::VideoSession::~VideoSession() {
-    SDL_Quit();
-}
-
-SdlApp::SdlApp(const std::filesystem::path& artFolder) : renderer_(nullptr, artFolder) {
-    // The game takes no typed text, so X's table of compose sequences (thousands of
-    // lines, read twice while the display starts) is left unread unless the player
-    // names one. Set here, before any other thread may read the environment.
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
-}
+SdlApp::SdlApp(const std::filesystem::path& artFolder) : renderer_(nullptr, artFolder) {}
 
 void SdlApp::openWindow() {
-    video_.emplace();
     window_.reset(createWindow());
     sdlRenderer_.reset(createRenderer(window_.get()));
 }

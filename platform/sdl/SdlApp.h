@@ -34,9 +34,9 @@ class SdlApp : public AppServices {
     void quit() override { quitRequested_ = true; }
     bool openUrl(const std::string& address) override;
 
-    // Starts the display and opens the window and its renderer; throws
-    // std::runtime_error when there is no display. It may run while another thread
-    // runs prepareFirstFrame.
+    // Opens the window and its renderer on the display that SdlSystems started;
+    // throws std::runtime_error when they cannot open. It may run while another
+    // thread runs prepareFirstFrame.
     void openWindow();
     // Makes the drawings and texts of the tree's first frame for the window's expected
     // size, on any thread, so they are ready when the window is.
@@ -67,11 +67,6 @@ class SdlApp : public AppServices {
     static constexpr double kFrameMs = 1000.0 / 60;
 
   private:
-    // SDL's video subsystem, started first and quit last.
-    struct VideoSession {
-        VideoSession();
-        ~VideoSession();
-    };
     struct WindowDeleter {
         void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
     };
@@ -102,7 +97,6 @@ class SdlApp : public AppServices {
     // with) and lets the rest be queued for the next turn.
     static int SDLCALL handleAtOnce(void* app, SDL_Event* event);
 
-    std::optional<VideoSession> video_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<SDL_Renderer, RendererDeleter> sdlRenderer_;
     SdlRenderer renderer_;

@@ -27,7 +27,6 @@ SdlAudioDevice::~SdlAudioDevice() {
         watcher_.join();
     }
     closeLocked();  // the watcher is gone: nothing else touches the device now
-    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::use(const std::function<void()>& action) {
@@ -49,7 +48,6 @@ bool SdlAudioDevice::isOpen() const {
 bool SdlAudioDevice::openLocked() {
     if (device_ != 0) return true;
     if (failed_) return false;
-    if (!subsystemUp_) subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_AudioSpec want{};
     want.freq = rate_;
     want.format = AUDIO_S16SYS;
@@ -60,7 +58,8 @@ bool SdlAudioDevice::openLocked() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants, and the game's
     // sounds are made at exactly this rate.
-    if (subsystemUp_) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;  // not started (yet): silent now
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         failed_ = true;
         return false;

@@ -17,7 +17,9 @@ namespace platform {
 // wakes the audio thread for every buffer even when all it mixes is silence, which a
 // still menu must not pay for. A watcher thread, asleep while the device is closed, does
 // the closing (closing waits for the audio thread, too long for the game's thread).
-// Without an audio device the first opening fails and the device stays closed for good.
+// Without an audio device the first opening fails and the device stays closed for
+// good; while SDL's audio subsystem is not started (the device never starts it:
+// SdlSystems does, on the main thread) every opening fails.
 // A build without threads has no watcher: once open, the device stays open, as a
 // browser needs (a sound started outside a touch may stay silent on a phone).
 class SdlAudioDevice {
@@ -46,7 +48,6 @@ class SdlAudioDevice {
     std::condition_variable wake_;
     SDL_AudioDeviceID device_ = 0;  // 0 while closed
     bool failed_ = false;
-    bool subsystemUp_ = false;
     bool quitting_ = false;
     std::chrono::steady_clock::time_point lastBusy_;
     std::thread watcher_;  // none in a build without threads

@@ -125,6 +125,9 @@ void makeFifo(const fs::path& path) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
 }
 
+const std::string kStore = "save/CrustRush2.json";
+const std::string kBackup = "save/CrustRush2.json.bak";
+
 struct StoreCase {
     const char* name;
     // Makes the save folder hostile; it starts with the career in the store file and
@@ -137,6 +140,8 @@ struct StoreCase {
     std::function<void(SavedGame&)> mend = nullptr;
     bool needsPermissions = false;
     bool secondInstance = false;
+    // The entries a save replaces; any other is kept where it was or moved aside.
+    std::vector<std::string> replaced = {kStore, kBackup};
 };
 
 TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysItCannot) {
@@ -154,6 +159,20 @@ TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysI
         return [target, suffix](SavedGame& saved) {
             fs::remove(saved.file(suffix));
             fs::create_symlink(target, saved.file(suffix));
+        };
+    };
+    // The store's name a link to the career kept elsewhere, through `hops` links.
+    const auto linkElsewhere = [](int hops) {
+        return [hops](SavedGame& saved) {
+            fs::path target = saved.temp() / "elsewhere.json";
+            writeBytes(target, careerFields().dump());
+            for (int hop = 1; hop < hops; ++hop) {
+                const fs::path via = saved.temp() / ("via-" + std::to_string(hop));
+                fs::create_symlink(target, via);
+                target = via;
+            }
+            fs::remove(saved.file());
+            fs::create_symlink(target, saved.file());
         };
     };
     const StoreCase cases[] = {
@@ -190,6 +209,27 @@ TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysI
          [](SavedGame& saved) { makeFifo(saved.file(".tmp")); }, careerFields(), Problem::None},
         {"the store a link to /dev/zero", link("/dev/zero"), olderCareer(), Problem::None},
         {"the store a link to /dev/urandom", link("/dev/urandom"), olderCareer(), Problem::None},
+        // Only a store's own files take the backup's place.
+        {.name = "the store a link to nothing",
+         .arrange = link("/nonexistent/x.json"),
+         .loads = olderCareer(),
+         .afterSave = Problem::None,
+         .replaced = {}},
+        {.name = "the store a link to a good store elsewhere",
+         .arrange = linkElsewhere(1),
+         .loads = careerFields(),
+         .afterSave = Problem::None,
+         .replaced = {}},
+        {.name = "the store a link to a link to a good store elsewhere",
+         .arrange = linkElsewhere(2),
+         .loads = careerFields(),
+         .afterSave = Problem::None,
+         .replaced = {}},
+        {.name = "the backup a link to nothing",
+         .arrange = link("/nonexistent/x.json", ".bak"),
+         .loads = careerFields(),
+         .afterSave = Problem::None,
+         .replaced = {kStore}},
         {"a link at the old temporary file's name to a file of the player's",
          [](SavedGame& saved) {
              writeBytes(saved.temp() / "letter.txt", "dear diary");
@@ -262,8 +302,15 @@ TEST(HostileStoreTest, TheGameStartsKeepsEveryGoodKeyAndEveryFileAndSavesOrSaysI
             EXPECT_EQ((*stored)["gameCoins"], 77);
             // The next start can read what was saved.
             EXPECT_LE(fs::file_size(saved.file()), platform::store_files::kMostBytes);
-            expectKept(before, snapshot(saved.temp()),
-                       {"save/CrustRush2.json", "save/CrustRush2.json.bak"});
+            const Snapshot after = snapshot(saved.temp());
+            expectKept(before, after, c.replaced);
+            // A save that moved something aside keeps the backup there was.
+            const auto backup = before.find(kBackup);
+            if (std::ranges::find(c.replaced, kBackup) == c.replaced.end() &&
+                backup != before.end() && backup->second.kind == "file") {
+                EXPECT_TRUE(after.contains(kBackup) && after.at(kBackup) == backup->second)
+                    << "the backup was replaced";
+            }
         } else {
             // A save that cannot be made touches nothing.
             expectKept(before, snapshot(saved.temp()));

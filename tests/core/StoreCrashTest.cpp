@@ -65,6 +65,7 @@ TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
     // The last commit known to be complete: the last one reported, or the one
     // found on opening (a commit can complete and its child die before reporting).
     std::int64_t committed = 0;
+    int incompleteNames = 0;  // kills after which the store's name held no complete store
     for (int life = 0; life < kKills; ++life) {
         SCOPED_TRACE("life " + std::to_string(life));
         int report[2];
@@ -88,6 +89,20 @@ TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
         while (::read(report[0], &message, sizeof message) == sizeof message) committed = message;
         ::close(report[0]);
 
+        // The store's own name holds a complete commit, once there was one, whatever
+        // the moment of the kill: a tool that copies only that name copies a store.
+        const store_files::FileRead named =
+            store_files::readStoreFile(folder.path() / (std::string(kStoreName) + ".json"));
+        if (named.outcome == store_files::FileRead::Outcome::Read) {
+            const Json state = Json::parse(named.bytes, nullptr, false);
+            const bool complete = state.is_object() && state.contains("n") &&
+                                  state["n"].is_number_integer() &&
+                                  state == stateOf(state["n"].get<std::int64_t>());
+            if (!complete) ++incompleteNames;
+        } else if (committed > 0) {
+            ++incompleteNames;
+        }
+
         const KeyValueStore store(folder.path(), kStoreName);
         EXPECT_TRUE(store.movedAside().empty());
         const Json state = loadedState(store);
@@ -99,6 +114,7 @@ TEST(StoreCrashTest, KilledAtAnyMomentTheStoreOpensOnTheLastOrTheNextCommit) {
             << "loaded " << n << " after commit " << committed << " was complete";
         committed = n;
     }
+    EXPECT_EQ(incompleteNames, 0) << "of " << kKills << " kills";
     // The kills landed among many commits, not only before the first.
     EXPECT_GT(committed, kKills / 4);
 }

@@ -49,6 +49,16 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
+// SDL's audio on the driver the environment names, as the program starts it, for the
+// life of the object.
+class AudioSubsystem {
+  public:
+    AudioSubsystem() { SDL_InitSubSystem(SDL_INIT_AUDIO); }
+    ~AudioSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    AudioSubsystem(const AudioSubsystem&) = delete;
+    AudioSubsystem& operator=(const AudioSubsystem&) = delete;
+};
+
 platform::PcmRecipe tone(double hz, int ms) {
     return [hz, ms](int rate) {
         Pcm pcm;
@@ -113,6 +123,7 @@ class DiskAudio : public ::testing::Test {
     const std::filesystem::path file_ = folder_.path() / "mix.raw";
     ScopedEnv driver_{"SDL_AUDIODRIVER", "disk"};
     ScopedEnv output_{"SDL_DISKAUDIOFILE", file_.string()};
+    AudioSubsystem audio_;
 };
 
 TEST_F(DiskAudio, MixesEffectsAndMusicAndCountsTheMusicPosition) {
@@ -165,6 +176,7 @@ TEST_F(DiskAudio, ReplacingAnEffectSilencesItsPlays) {
 
 TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
     if constexpr (!platform::kHasThreads) GTEST_SKIP() << "a build without threads never closes it";
+    AudioSubsystem sdlAudio;
     SdlAudio audio(100ms);  // on whatever driver the tests run with
     if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
     EXPECT_TRUE(waitFor([&] { return !audio.isOpen(); }, 2000ms));
@@ -184,6 +196,7 @@ TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
 
 TEST(SdlAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
     if constexpr (platform::kHasThreads) GTEST_SKIP() << "for a build without threads";
+    AudioSubsystem sdlAudio;
     SdlAudio audio(100ms);
     if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
     // A browser may keep a sound silent that starts outside a touch: once woken by
@@ -197,6 +210,7 @@ TEST(SdlAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
 
 TEST(SdlAudio, WithoutADeviceEveryCallDoesNothing) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    AudioSubsystem sdlAudio;
     SdlAudio audio;
     EXPECT_FALSE(audio.open());
     audio.load("tone", tone(440, 100));
@@ -209,6 +223,7 @@ TEST(SdlAudio, WithoutADeviceEveryCallDoesNothing) {
 }
 
 TEST(SdlAudio, UnloadedNamesDoNothing) {
+    AudioSubsystem sdlAudio;
     SdlAudio audio;
     audio.play("nothing");
     audio.playMusic("nothing", 100);
