@@ -97,7 +97,9 @@ SdlSystems::~SdlSystems() {
 }
 
 bool SdlSystems::showsWindows(std::string_view videoDriver) {
-    return std::ranges::find(kUnseenDrivers, videoDriver) == kUnseenDrivers.end();
+    // std::find, not std::ranges::find: the web build's library has no ranges algorithms.
+    return std::find(kUnseenDrivers.begin(), kUnseenDrivers.end(), videoDriver) ==
+           kUnseenDrivers.end();
 }
 
 void reportFailure(const char* program, const char* what) {
