@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Threads.h"
 
@@ -50,6 +51,13 @@ bool SdlAudioDevice::openLocked() {
     if (device_ != 0) return true;
     if (failed_) return false;
     if (!subsystemUp_) subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // SDL's dummy driver takes samples and drops them: nobody hears it, so it counts as
+    // no device, and no sound is made for it.
+    const char* driver = subsystemUp_ ? SDL_GetCurrentAudioDriver() : nullptr;
+    if (driver && std::string_view(driver) == "dummy") {
+        failed_ = true;
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = rate_;
     want.format = AUDIO_S16SYS;
