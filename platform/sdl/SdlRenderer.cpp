@@ -25,11 +25,6 @@ constexpr int kStandInPixels = 100'000;
 // Scales that differ by less than this share of the larger are one even scale.
 constexpr double kUnevenScale = 1e-6;
 
-void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb), 255);
-}
-
 // Pixels per unit to rasterise at while the scale changes: rounded up to a step from
 // the stage's own scale, so a scale tween rasterises a handful of sizes and the
 // renderer scales them down in between.
@@ -40,14 +35,6 @@ double stepped(double pixelsPerUnit, double stageScale) {
 
 Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(alpha * 255));
-}
-
-// The output pixels a rectangle covers.
-SDL_Rect pixelsOf(const SDL_FRect& r) {
-    const long left = std::lround(r.x), top = std::lround(r.y);
-    return {static_cast<int>(left), static_cast<int>(top),
-            static_cast<int>(std::lround(r.x + r.w) - left),
-            static_cast<int>(std::lround(r.y + r.h) - top)};
 }
 
 }  // namespace
@@ -62,6 +49,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder
 
 void SdlRenderer::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    canvas_.attach(renderer);
     drawings_.attach(renderer);
     text_.attach(renderer);
     SDL_RendererInfo info;
@@ -112,17 +100,10 @@ void SdlRenderer::prepareAhead(const DisplayItem& root, int outputW, int outputH
     textRequests_.clear();
 }
 
-bool SdlRenderer::Copy::showsAs(const Copy& other) const {
-    const SDL_Rect a = pixelsOf(rect), b = pixelsOf(other.rect);
-    return texture == other.texture && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
-           flip == other.flip && alpha == other.alpha && tint == other.tint &&
-           blend == other.blend && scaleMode == other.scaleMode && source == other.source;
-}
-
 bool SdlRenderer::showsLastFrame() const {
     return !lastCopies_.empty() && copies_.size() == lastCopies_.size() &&
            std::equal(copies_.begin(), copies_.end(), lastCopies_.begin(),
-                      [](const Copy& a, const Copy& b) { return a.showsAs(b); });
+                      [](const SdlCopy& a, const SdlCopy& b) { return a.showsAs(b); });
 }
 
 void SdlRenderer::draw(DisplayItem& root) {
@@ -154,26 +135,7 @@ void SdlRenderer::draw(DisplayItem& root) {
     std::swap(lastScales_, scales_);
 
     if (!showsLastFrame()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        setDrawColor(renderer_, kLetterboxColor);
-        SDL_RenderClear(renderer_);
-        if constexpr (kStageColor != kLetterboxColor) {
-            setDrawColor(renderer_, kStageColor);
-            SDL_RenderFillRect(renderer_, &box.stage);
-        }
-        SDL_RenderSetClipRect(renderer_, &box.stage);
-        for (const Copy& c : copies_) {
-            if (c.tint) {
-                SDL_SetTextureColorMod(c.texture, static_cast<Uint8>(*c.tint >> 16),
-                                       static_cast<Uint8>(*c.tint >> 8),
-                                       static_cast<Uint8>(*c.tint));
-            }
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureScaleMode(c.texture, c.scaleMode);
-            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, 0, nullptr, c.flip);
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        canvas_.draw(renderer_, box.stage, kLetterboxColor, kStageColor, copies_);
         SDL_RenderPresent(renderer_);
     }
     std::swap(lastCopies_, copies_);
