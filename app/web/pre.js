@@ -10,9 +10,10 @@ Module.crustRush = (function () {
 
   // The game's files as they are now, copied to IndexedDB, one copy at a time; a
   // copy asked for meanwhile follows the one under way. The game reads `savesKept`
-  // every turn and tells the player while the copy fails. When the saved game could
+  // every turn and tells the player while the copy fails, and `copying` to know
+  // whether to look again soon. When the saved game could
   // not be read in, nothing is copied back: a copy would delete what is stored.
-  const state = {savesKept: true};
+  const state = {savesKept: true, copying: false};
   let unread = false;
   function keepSaves() {
     if (unread) return;
@@ -21,8 +22,10 @@ Module.crustRush = (function () {
       return;
     }
     syncing = true;
+    state.copying = true;
     FS.syncfs(false, function (error) {
       syncing = false;
+      state.copying = syncAgain;
       state.savesKept = !error;
       if (error) console.error('crust-rush: the saved game was not kept:', error);
       if (syncAgain) {
