@@ -2,16 +2,16 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace platform {
 
 // One texture copy of a frame, as the output's whole pixels show it.
 struct SdlCopy {
     SDL_Texture* texture;
-    std::string source;  // the drawing or the text, in case a texture is reused
+    std::size_t source;  // a hash of the drawing or the text, in case a texture is reused
     SDL_FRect rect;
     SDL_RendererFlip flip;
     Uint8 alpha;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "platform/Threads.h"
@@ -124,13 +125,17 @@ void SdlRenderer::draw(DisplayItem& root) {
     scales_.clear();
     if (box.scale > 0) {
         const Frame stage{box.x, box.y, box.scale, box.scale, 1};
-        // First the drawings this frame needs that are not made yet, all at once.
+        // One pass, unless it found drawings not made yet: they are made all at once,
+        // and the frame is gathered again.
         requests_.clear();
-        pass_ = Pass::Collect;
         drawItem(root, stage);
-        pass_ = Pass::Draw;
-        drawings_.prepare(requests_, static_cast<long>(box.stage.w) * box.stage.h);
-        drawItem(root, stage);
+        if (!requests_.empty()) {
+            drawings_.prepare(requests_, static_cast<long>(box.stage.w) * box.stage.h);
+            requests_.clear();
+            copies_.clear();
+            settling_ = false;
+            drawItem(root, stage);
+        }
     }
     std::swap(lastScales_, scales_);
 
@@ -178,7 +183,11 @@ void SdlRenderer::drawItem(const DisplayItem& item, const Frame& parent) {
             if (item.isText()) drawText(item, frame, box, rx, ry, exact);
         }
     }
-    for (const DisplayItem* child : item.activeChildren()) drawItem(*child, frame);
+    // The children present, back to front, with no list made.
+    item.firstOfAllChildren([&](const DisplayItem& child, int state) -> DisplayItem* {
+        if (state == 0 || state == item.state()) drawItem(child, frame);
+        return nullptr;
+    });
 }
 
 bool SdlRenderer::scaleChanged(const DisplayItem& item, const Frame& frame) {
@@ -229,15 +238,18 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
         std::tie(w, h) = standIn->second;
         settling_ = pass_ != Pass::MakeAhead;
     }
-    if (pass_ != Pass::Draw) {
-        requests_.push_back({item.drawing(), w, h, silhouette});
+    SDL_Texture* texture =
+        pass_ == Pass::Draw ? drawings_.cached(item.drawing(), w, h, silhouette) : nullptr;
+    if (!texture) {
+        if (drawings_.canMake(item.drawing(), w, h)) {
+            requests_.push_back({item.drawing(), w, h, silhouette});
+        }
         return;
     }
-    SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, silhouette);
-    if (!texture) return;
     // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
     // shown whole is copied without blending.
-    queueCopy({texture, item.drawing(), rect, box.flip, alphaByte(frame.alpha), item.tint(),
+    queueCopy({texture, std::hash<std::string>{}(item.drawing()), rect, box.flip,
+               alphaByte(frame.alpha), item.tint(),
                SdlDrawings::isOpaque(texture) && frame.alpha >= 1 ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND,
                standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
@@ -267,8 +279,8 @@ void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Bo
         rect.x = std::round(rect.x);
         rect.y = std::round(rect.y);
     }
-    queueCopy({texture, item.text(), rect, box.flip, alphaByte(frame.alpha), std::nullopt,
-               SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
+    queueCopy({texture, std::hash<std::string>{}(item.text()), rect, box.flip,
+               alphaByte(frame.alpha), std::nullopt, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
 }
 
 bool SdlRenderer::stageFromOutput(double px, double py, double& sx, double& sy) const {

@@ -92,9 +92,9 @@ class SdlRenderer {
     double stageScale_ = 1;
     SDL_Rect stageRect_{};
     bool settling_ = false;
-    // A frame's passes over the tree: the first gathers the drawings it needs, the
-    // second draws; ahead of a frame, one pass makes its drawings and texts.
-    enum class Pass { Collect, Draw, MakeAhead } pass_ = Pass::Draw;
+    // A frame's pass over the tree gathers its copies and the drawings it needs that
+    // are not made yet; ahead of a frame, one pass gathers its drawings and texts.
+    enum class Pass { Draw, MakeAhead } pass_ = Pass::Draw;
     std::vector<SdlDrawings::Request> requests_;
     struct TextRequest {
         std::string text;
