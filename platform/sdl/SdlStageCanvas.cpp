@@ -172,7 +172,9 @@ void SdlStageCanvas::draw(SDL_Renderer* renderer, const SDL_Rect& stage, std::ui
     known_ = onTexture;
     if (!onTexture || onOutput_) return;
     SDL_SetRenderTarget(renderer, nullptr);
+    // Pixel for pixel, so the quickest sampling is exact.
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer, texture_, nullptr, &stage);
 }
 
