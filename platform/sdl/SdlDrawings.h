@@ -25,10 +25,9 @@ class SdlDrawings {
     // Textures are made on this renderer from now on.
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
 
-    // The drawing rasterised into w x h pixels (keeping its proportions), or nullptr
-    // when it cannot be loaded; that is reported on stderr the first time.
-    SDL_Texture* texture(const std::string& name, int w, int h, bool silhouette);
-    // The same if it is made already, else nullptr.
+    // The drawing rasterised into w x h pixels (keeping its proportions), if `prepare`
+    // has made it, else nullptr. A drawing that cannot be loaded is reported on stderr
+    // the first time.
     SDL_Texture* cached(const std::string& name, int w, int h, bool silhouette) {
         return cache_.find(keyOf(name, w, h, silhouette));
     }
