@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -87,6 +88,13 @@ class WebAudio final : public platform::SdlAudio {
             awake_ = false;
         }
     }
+    // How soon a turn should come to put it to sleep.
+    double msUntilSleep() const {
+        return awake_ ? std::max(0.0, lastHeardMs_ + kSilenceMs - emscripten_get_now()) + 1
+                      : kNoWakeMs;
+    }
+    // A wait that no turn needs to end: an event ends it.
+    static constexpr double kNoWakeMs = 3'600'000;
 
   private:
     static constexpr double kSilenceMs = 4000;
@@ -114,9 +122,9 @@ struct WebGame {
     bool sleeping = false;  // the loop waits on a timer, not on animation frames
 };
 
-// The longest sleep between turns, so that what the browser queued for the game
-// (a resized page) is seen soon enough.
-constexpr int kLongestSleepMs = 500;
+// While the page copies the saved game to the browser's storage, the game looks for
+// the copy's end this often, to tell the player if it failed.
+constexpr double kCopyPollMs = 500;
 
 // A turn every animation frame while the game draws; when nothing moves, a turn only
 // when the clock's next event is due or an event comes: a still menu costs a phone
@@ -144,14 +152,18 @@ void wake(WebGame& web) {
 void turn(void* state) {
     auto& web = *static_cast<WebGame*>(state);
     web.app.followKeptSaves();
-    if (const std::optional<double> waitMs = web.app.turn(kLongestSleepMs)) {
+    if (const std::optional<double> waitMs = web.app.turn(WebAudio::kNoWakeMs)) {
         web.audio.sleepWhenSilent();
         // The page notes when start-up has reached the main menu.
         if (!web.atMainMenu && web.game->started()) {
             web.atMainMenu = true;
             EM_ASM(Module.crustRush.shown('mainMenu'));
         }
-        pace(web, *waitMs);
+        // Every event wakes the loop at once (onEvent): it sleeps until the clock's next
+        // event, or until the sound or the copy of the saves needs a look.
+        const bool copying = EM_ASM_INT(return Module.crustRush.state.copying ? 1 : 0) != 0;
+        pace(web, std::min({*waitMs, web.audio.msUntilSleep(),
+                            copying ? kCopyPollMs : WebAudio::kNoWakeMs}));
         return;
     }
     emscripten_cancel_main_loop();

@@ -11,11 +11,12 @@ Module.crustRush = (function () {
 
   // The game's files as they are now, copied to IndexedDB, one copy at a time; a
   // copy asked for meanwhile follows the one under way. The game reads `savesKept`
-  // every turn and tells the player while the copy fails. When the saved game could
-  // not be read in, nothing is copied back: a copy would delete what is stored; nor
-  // while another tab has the game open (`openElsewhere`), whose saves a copy of this
-  // tab's older files would undo.
-  const state = {savesKept: true, openElsewhere: false};
+  // every turn and tells the player while the copy fails, and `copying` to know
+  // whether to look again soon. When the saved game could not be read in, nothing is
+  // copied back: a copy would delete what is stored; nor while another tab has the
+  // game open (`openElsewhere`), whose saves a copy of this tab's older files would
+  // undo.
+  const state = {savesKept: true, copying: false, openElsewhere: false};
   let unread = false;
   function keepSaves() {
     if (unread || state.openElsewhere) return;
@@ -24,8 +25,10 @@ Module.crustRush = (function () {
       return;
     }
     syncing = true;
+    state.copying = true;
     FS.syncfs(false, function (error) {
       syncing = false;
+      state.copying = syncAgain;
       state.savesKept = !error;
       if (error) console.error('crust-rush: the saved game was not kept:', error);
       if (syncAgain) {

@@ -81,7 +81,8 @@ struct SdlApp::Loop {
     std::size_t nextReplayed = 0;  // the replay's next event
     bool replayOver() const { return replay && clock.now() >= replay->end(); }
     double advancedAt = nowMs();
-    double owedMs = 0;  // real time not yet given to the clock, under a millisecond
+    double owedMs = 0;     // real time not yet given to the clock, under a millisecond
+    double steppedAt = 0;  // when the tweens were last set
 };
 
 SdlApp::~SdlApp() {
@@ -148,9 +149,11 @@ std::optional<double> SdlApp::turn(double longestWaitMs) {
 }
 
 double SdlApp::idleMs() const {
-    const bool wantsFrame = redraw_ || loop_->tweener.animating() || renderer_.settling();
-    if (wantsFrame) return std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
+    // A frame waiting to be drawn comes a frame's time after the last one; a running
+    // tween is stepped as often, and draws whenever its step changes the stage.
+    if (redraw_ || renderer_.settling()) return std::max(0.0, lastFrameMs_ + kFrameMs - nowMs());
     const Loop& loop = *loop_;
+    if (loop.tweener.animating()) return std::max(0.0, loop.steppedAt + kFrameMs - nowMs());
     if (loop.replayOver()) return -1;
     std::optional<Millis> due = loop.clock.nextDue();
     if (const SessionLog* replay = loop.replay) {
@@ -195,9 +198,9 @@ void SdlApp::step(const SDL_Event* woken, double frameMs) {
     while (!quitRequested_ && SDL_PollEvent(&event)) handle(event);
 
     loop.tweener.sample();
-    if (loop.root.takeChanged() || loop.tweener.animating() || renderer_.settling()) {
-        redraw_ = true;
-    }
+    loop.steppedAt = nowMs();
+    // Only a stage that changed is drawn again (or a raster that is still settling).
+    if (loop.root.takeChanged() || renderer_.settling()) redraw_ = true;
     if (redraw_ && nowMs() >= lastFrameMs_ + frameMs) drawNow(loop.root);
 }
 

@@ -22,7 +22,8 @@ class SdlPointer;
 
 // The app around the game: the portrait window, its renderer and the event loop.
 // The loop advances the game's clock by real time, draws a frame only when
-// something changed or moves, and otherwise sleeps until the next event is due.
+// something on the stage changed, steps running tweens once a frame, and otherwise
+// sleeps until the next event is due.
 class SdlApp : public AppServices {
   public:
     // Opens nothing yet: that is openWindow's.
@@ -82,8 +83,9 @@ class SdlApp : public AppServices {
     void drawNow(DisplayItem& root);
     // Waits for an event until `timeoutMs` has passed (forever when negative).
     static bool waitEvent(SDL_Event& event, double timeoutMs);
-    // How long the loop may sleep now: at most a frame's time while a frame is wanted,
-    // else until the clock's next event or the replay's; -1 until an event comes.
+    // How long the loop may sleep now: at most a frame's time while a frame is wanted
+    // or a tween runs, else until the clock's next event or the replay's; -1 until an
+    // event comes.
     double idleMs() const;
     // Gives the clock the real time passed, at most allowedStepMs_ of it; in a replay,
     // with the recorded events due by then, each at its own millisecond.

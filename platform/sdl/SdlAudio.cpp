@@ -20,7 +20,9 @@ void SdlAudio::play(const std::string& name) {
 void SdlAudio::playMusic(const std::string& name, double fromMs) {
     auto it = streams_.find(name);
     if (it == streams_.end()) return;
-    device_.use([&] { music_.play(it->second, fromMs); });
+    if (!device_.use([&] { music_.play(it->second, fromMs); })) {
+        music_.playUnheard(it->second, fromMs);
+    }
 }
 
 void SdlAudio::stopMusic() {

@@ -16,8 +16,10 @@ namespace platform {
 // Sound through SDL's audio device, mono at one sample rate: the effects are made on
 // their first play (SdlEffects), the music channel renders its stream as it plays
 // (SdlMusicChannel), both are mixed as the device asks (SoundMixer), and the device is
-// open only while something sounds (SdlAudioDevice). Without a device every call does
-// nothing and the game runs silent.
+// open only while something sounds (SdlAudioDevice). Without a device that plays (none,
+// or SDL's dummy driver) no sample is made: effects do nothing, and the music runs
+// unheard, its position moving on as if it played, so that a pause and a resume pick
+// it up where it would have been.
 class SdlAudio : public Audio {
   public:
     static constexpr int kSampleRate = 22050;

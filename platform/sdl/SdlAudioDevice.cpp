@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Threads.h"
 
@@ -48,6 +49,14 @@ bool SdlAudioDevice::isOpen() const {
 bool SdlAudioDevice::openLocked() {
     if (device_ != 0) return true;
     if (failed_) return false;
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;  // not started (yet): silent now
+    // SDL's dummy driver takes samples and drops them: nobody hears it, so it counts as
+    // no device, and no sound is made for it.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver && std::string_view(driver) == "dummy") {
+        failed_ = true;
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = rate_;
     want.format = AUDIO_S16SYS;
@@ -58,7 +67,6 @@ bool SdlAudioDevice::openLocked() {
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants, and the game's
     // sounds are made at exactly this rate.
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return false;  // not started (yet): silent now
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         failed_ = true;

@@ -17,9 +17,10 @@ namespace platform {
 // wakes the audio thread for every buffer even when all it mixes is silence, which a
 // still menu must not pay for. A watcher thread, asleep while the device is closed, does
 // the closing (closing waits for the audio thread, too long for the game's thread).
-// Without an audio device the first opening fails and the device stays closed for
-// good; while SDL's audio subsystem is not started (the device never starts it:
-// SdlSystems does, on the main thread) every opening fails.
+// Without an audio device, or with SDL's dummy driver, which plays to nobody, the first
+// opening fails and the device stays closed for good; while SDL's audio subsystem is
+// not started (the device never starts it: SdlSystems does, on the main thread) every
+// opening fails.
 // A build without threads has no watcher: once open, the device stays open, as a
 // browser needs (a sound started outside a touch may stay silent on a phone).
 class SdlAudioDevice {

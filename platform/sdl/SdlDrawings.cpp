@@ -37,14 +37,6 @@ std::string SdlDrawings::keyOf(const std::string& name, int w, int h, bool silho
     return name + '|' + std::to_string(w) + 'x' + std::to_string(h) + (silhouette ? "|white" : "");
 }
 
-SDL_Texture* SdlDrawings::texture(const std::string& name, int w, int h, bool silhouette) {
-    if (broken_.count(name) || w <= 0 || h <= 0) return nullptr;
-    const std::string key = keyOf(name, w, h, silhouette);
-    if (SDL_Texture* cached = cache_.find(key)) return cached;
-    prepare({{name, w, h, silhouette}}, 0);
-    return cache_.find(key);
-}
-
 void SdlDrawings::prepare(const std::vector<Request>& requests, long groupPixels) {
     // What was made ahead goes in first; the rest is made now.
     for (const Request& r : requests) {

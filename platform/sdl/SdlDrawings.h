@@ -25,9 +25,17 @@ class SdlDrawings {
     // Textures are made on this renderer from now on.
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
 
-    // The drawing rasterised into w x h pixels (keeping its proportions), or nullptr
-    // when it cannot be loaded; that is reported on stderr the first time.
-    SDL_Texture* texture(const std::string& name, int w, int h, bool silhouette);
+    // The drawing rasterised into w x h pixels (keeping its proportions), if `prepare`
+    // has made it, else nullptr. A drawing that cannot be loaded is reported on stderr
+    // the first time.
+    SDL_Texture* cached(const std::string& name, int w, int h, bool silhouette) {
+        return cache_.find(keyOf(name, w, h, silhouette));
+    }
+    // Whether a texture of the drawing at that size could be made (it is not known to
+    // be missing or broken).
+    bool canMake(const std::string& name, int w, int h) const {
+        return w > 0 && h > 0 && !broken_.count(name);
+    }
     // The textures made so far.
     SdlTextureCache& textures() { return cache_; }
     // Whether every pixel of one of these textures is opaque: shown whole, it may be

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "platform/Threads.h"
@@ -25,11 +26,6 @@ constexpr int kStandInPixels = 100'000;
 // Scales that differ by less than this share of the larger are one even scale.
 constexpr double kUnevenScale = 1e-6;
 
-void setDrawColor(SDL_Renderer* renderer, std::uint32_t rgb) {
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                           static_cast<Uint8>(rgb), 255);
-}
-
 // Pixels per unit to rasterise at while the scale changes: rounded up to a step from
 // the stage's own scale, so a scale tween rasterises a handful of sizes and the
 // renderer scales them down in between.
@@ -40,14 +36,6 @@ double stepped(double pixelsPerUnit, double stageScale) {
 
 Uint8 alphaByte(double alpha) {
     return static_cast<Uint8>(std::lround(alpha * 255));
-}
-
-// The output pixels a rectangle covers.
-SDL_Rect pixelsOf(const SDL_FRect& r) {
-    const long left = std::lround(r.x), top = std::lround(r.y);
-    return {static_cast<int>(left), static_cast<int>(top),
-            static_cast<int>(std::lround(r.x + r.w) - left),
-            static_cast<int>(std::lround(r.y + r.h) - top)};
 }
 
 }  // namespace
@@ -62,6 +50,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path artFolder
 
 void SdlRenderer::attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    canvas_.attach(renderer);
     drawings_.attach(renderer);
     text_.attach(renderer);
     SDL_RendererInfo info;
@@ -112,17 +101,10 @@ void SdlRenderer::prepareAhead(const DisplayItem& root, int outputW, int outputH
     textRequests_.clear();
 }
 
-bool SdlRenderer::Copy::showsAs(const Copy& other) const {
-    const SDL_Rect a = pixelsOf(rect), b = pixelsOf(other.rect);
-    return texture == other.texture && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
-           flip == other.flip && alpha == other.alpha && tint == other.tint &&
-           blend == other.blend && scaleMode == other.scaleMode && source == other.source;
-}
-
 bool SdlRenderer::showsLastFrame() const {
     return !lastCopies_.empty() && copies_.size() == lastCopies_.size() &&
            std::equal(copies_.begin(), copies_.end(), lastCopies_.begin(),
-                      [](const Copy& a, const Copy& b) { return a.showsAs(b); });
+                      [](const SdlCopy& a, const SdlCopy& b) { return a.showsAs(b); });
 }
 
 void SdlRenderer::draw(DisplayItem& root) {
@@ -143,37 +125,22 @@ void SdlRenderer::draw(DisplayItem& root) {
     scales_.clear();
     if (box.scale > 0) {
         const Frame stage{box.x, box.y, box.scale, box.scale, 1};
-        // First the drawings this frame needs that are not made yet, all at once.
+        // One pass, unless it found drawings not made yet: they are made all at once,
+        // and the frame is gathered again.
         requests_.clear();
-        pass_ = Pass::Collect;
         drawItem(root, stage);
-        pass_ = Pass::Draw;
-        drawings_.prepare(requests_, static_cast<long>(box.stage.w) * box.stage.h);
-        drawItem(root, stage);
+        if (!requests_.empty()) {
+            drawings_.prepare(requests_, static_cast<long>(box.stage.w) * box.stage.h);
+            requests_.clear();
+            copies_.clear();
+            settling_ = false;
+            drawItem(root, stage);
+        }
     }
     std::swap(lastScales_, scales_);
 
     if (!showsLastFrame()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        setDrawColor(renderer_, kLetterboxColor);
-        SDL_RenderClear(renderer_);
-        if constexpr (kStageColor != kLetterboxColor) {
-            setDrawColor(renderer_, kStageColor);
-            SDL_RenderFillRect(renderer_, &box.stage);
-        }
-        SDL_RenderSetClipRect(renderer_, &box.stage);
-        for (const Copy& c : copies_) {
-            if (c.tint) {
-                SDL_SetTextureColorMod(c.texture, static_cast<Uint8>(*c.tint >> 16),
-                                       static_cast<Uint8>(*c.tint >> 8),
-                                       static_cast<Uint8>(*c.tint));
-            }
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_SetTextureBlendMode(c.texture, c.blend);
-            SDL_SetTextureScaleMode(c.texture, c.scaleMode);
-            SDL_RenderCopyExF(renderer_, c.texture, nullptr, &c.rect, 0, nullptr, c.flip);
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        canvas_.draw(renderer_, box.stage, kLetterboxColor, kStageColor, copies_);
         SDL_RenderPresent(renderer_);
     }
     std::swap(lastCopies_, copies_);
@@ -216,7 +183,11 @@ void SdlRenderer::drawItem(const DisplayItem& item, const Frame& parent) {
             if (item.isText()) drawText(item, frame, box, rx, ry, exact);
         }
     }
-    for (const DisplayItem* child : item.activeChildren()) drawItem(*child, frame);
+    // The children present, back to front, with no list made.
+    item.firstOfAllChildren([&](const DisplayItem& child, int state) -> DisplayItem* {
+        if (state == 0 || state == item.state()) drawItem(child, frame);
+        return nullptr;
+    });
 }
 
 bool SdlRenderer::scaleChanged(const DisplayItem& item, const Frame& frame) {
@@ -267,15 +238,18 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
         std::tie(w, h) = standIn->second;
         settling_ = pass_ != Pass::MakeAhead;
     }
-    if (pass_ != Pass::Draw) {
-        requests_.push_back({item.drawing(), w, h, silhouette});
+    SDL_Texture* texture =
+        pass_ == Pass::Draw ? drawings_.cached(item.drawing(), w, h, silhouette) : nullptr;
+    if (!texture) {
+        if (drawings_.canMake(item.drawing(), w, h)) {
+            requests_.push_back({item.drawing(), w, h, silhouette});
+        }
         return;
     }
-    SDL_Texture* texture = drawings_.texture(item.drawing(), w, h, silhouette);
-    if (!texture) return;
     // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
     // shown whole is copied without blending.
-    queueCopy({texture, item.drawing(), rect, box.flip, alphaByte(frame.alpha), item.tint(),
+    queueCopy({texture, std::hash<std::string>{}(item.drawing()), rect, box.flip,
+               alphaByte(frame.alpha), item.tint(),
                SdlDrawings::isOpaque(texture) && frame.alpha >= 1 ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND,
                standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
@@ -305,8 +279,8 @@ void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Bo
         rect.x = std::round(rect.x);
         rect.y = std::round(rect.y);
     }
-    queueCopy({texture, item.text(), rect, box.flip, alphaByte(frame.alpha), std::nullopt,
-               SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
+    queueCopy({texture, std::hash<std::string>{}(item.text()), rect, box.flip,
+               alphaByte(frame.alpha), std::nullopt, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
 }
 
 bool SdlRenderer::stageFromOutput(double px, double py, double& sx, double& sy) const {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/DisplayItem.h"
+#include "platform/sdl/SdlCopy.h"
 #include "platform/sdl/SdlDrawings.h"
+#include "platform/sdl/SdlStageCanvas.h"
 #include "platform/sdl/SdlText.h"
 
 namespace platform {
@@ -45,7 +47,10 @@ class SdlRenderer {
     bool settling() const { return settling_; }
     // The next frame is drawn and presented even if it shows what the last one did
     // (the window's contents were lost or its size changed).
-    void invalidate() { lastCopies_.clear(); }
+    void invalidate() {
+        lastCopies_.clear();
+        canvas_.drop();
+    }
     // Forgets every texture (the renderer lost them, as a phone's GPU can).
     void dropTextures();
 
@@ -87,9 +92,9 @@ class SdlRenderer {
     double stageScale_ = 1;
     SDL_Rect stageRect_{};
     bool settling_ = false;
-    // A frame's passes over the tree: the first gathers the drawings it needs, the
-    // second draws; ahead of a frame, one pass makes its drawings and texts.
-    enum class Pass { Collect, Draw, MakeAhead } pass_ = Pass::Draw;
+    // A frame's pass over the tree gathers its copies and the drawings it needs that
+    // are not made yet; ahead of a frame, one pass gathers its drawings and texts.
+    enum class Pass { Draw, MakeAhead } pass_ = Pass::Draw;
     std::vector<SdlDrawings::Request> requests_;
     struct TextRequest {
         std::string text;
@@ -100,23 +105,12 @@ class SdlRenderer {
     // Large drawings made ahead at half size, by drawing and size shown (with whether
     // a silhouette), to the size made; the frame that uses them settles.
     std::map<std::tuple<std::string, int, int, bool>, std::pair<int, int>> standIns_;
-    // One texture copy of a frame, as the output's whole pixels show it. A frame
-    // whose copies are those of the last one is not drawn again: a slow animation
-    // moves its items less than a pixel in most frames.
-    struct Copy {
-        SDL_Texture* texture;
-        std::string source;  // the drawing or the text, in case a texture is reused
-        SDL_FRect rect;
-        SDL_RendererFlip flip;
-        Uint8 alpha;
-        std::optional<std::uint32_t> tint;
-        SDL_BlendMode blend;
-        SDL_ScaleMode scaleMode;
-        bool showsAs(const Copy& other) const;
-    };
-    void queueCopy(Copy copy) { copies_.push_back(std::move(copy)); }
+    // A frame whose copies are those of the last one is not drawn again: a slow
+    // animation moves its items less than a pixel in most frames.
+    void queueCopy(SdlCopy copy) { copies_.push_back(std::move(copy)); }
     bool showsLastFrame() const;
-    std::vector<Copy> copies_, lastCopies_;
+    std::vector<SdlCopy> copies_, lastCopies_;
+    SdlStageCanvas canvas_;
     // Each drawn item's pixels per unit in the last frame and in this one.
     std::unordered_map<const DisplayItem*, std::pair<double, double>> lastScales_, scales_;
 };

@@ -174,11 +174,10 @@ TEST_F(DiskAudio, ReplacingAnEffectSilencesItsPlays) {
     EXPECT_EQ(loudest({mixed.end() - tail, mixed.end()}), 0);
 }
 
-TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
+TEST_F(DiskAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
     if constexpr (!platform::kHasThreads) GTEST_SKIP() << "a build without threads never closes it";
-    AudioSubsystem sdlAudio;
-    SdlAudio audio(100ms);  // on whatever driver the tests run with
-    if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    SdlAudio audio(100ms);
+    if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
     EXPECT_TRUE(waitFor([&] { return !audio.isOpen(); }, 2000ms));
 
     audio.loadStream("track", std::make_shared<ToneStream>(1000));
@@ -194,11 +193,10 @@ TEST(SdlAudio, ClosesTheDeviceWhenSilentAndOpensItToPlay) {
     EXPECT_TRUE(audio.isOpen());
 }
 
-TEST(SdlAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
+TEST_F(DiskAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
     if constexpr (platform::kHasThreads) GTEST_SKIP() << "for a build without threads";
-    AudioSubsystem sdlAudio;
     SdlAudio audio(100ms);
-    if (!audio.open()) GTEST_SKIP() << "no audio driver: " << SDL_GetError();
+    if (!audio.open()) GTEST_SKIP() << "no disk audio driver: " << SDL_GetError();
     // A browser may keep a sound silent that starts outside a touch: once woken by
     // one, the device stays open.
     SDL_Delay(400);
@@ -208,19 +206,58 @@ TEST(SdlAudio, WithoutThreadsTheDeviceStaysOpenThroughSilence) {
     EXPECT_TRUE(audio.isOpen());
 }
 
-TEST(SdlAudio, WithoutADeviceEveryCallDoesNothing) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+// A tone stream that counts the frames rendered of it.
+class CountedStream : public ToneStream {
+  public:
+    using ToneStream::ToneStream;
+    void render(int rate, std::int64_t first, std::span<float> out) const override {
+        rendered += out.size();
+        ToneStream::render(rate, first, out);
+    }
+    mutable std::size_t rendered = 0;
+};
+
+// With no device, or one that plays to nobody, nothing is made, but the music's
+// position runs on as if it played, so a pause and a resume find it where it would be.
+class SilentAudio : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SilentAudio, MakesNoSoundAndKeepsTheMusicsPosition) {
+    ScopedEnv driver("SDL_AUDIODRIVER", GetParam());
     AudioSubsystem sdlAudio;
     SdlAudio audio;
     EXPECT_FALSE(audio.open());
-    audio.load("tone", tone(440, 100));
-    audio.loadStream("track", std::make_shared<ToneStream>(1000));
+    int made = 0;
+    audio.load("tone", [&](int rate) {
+        ++made;
+        return tone(440, 100)(rate);
+    });
+    const auto track = std::make_shared<CountedStream>(10'000);
+    audio.loadStream("track", track);
     audio.play("tone");
     audio.playMusic("track", 50);
+    SDL_Delay(200);
     audio.stopMusic();
-    EXPECT_EQ(audio.musicPosition(), 0);
+    const double paused = audio.musicPosition();
+    EXPECT_GE(paused, 250);
+    EXPECT_LT(paused, 5000);
+    SDL_Delay(100);
+    EXPECT_EQ(audio.musicPosition(), paused);
+
+    audio.playMusic("track", paused);
+    SDL_Delay(100);
+    EXPECT_GE(audio.musicPosition(), paused + 100);
+    audio.playMusic("track", 20'000);  // past the end: it has ended
+    EXPECT_DOUBLE_EQ(audio.musicPosition(), 10'000);
+
+    SDL_Delay(100);  // an effect's maker would have run by now
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(track->rendered, 0u);
     EXPECT_FALSE(audio.isOpen());
+    EXPECT_FALSE(audio.busy());
 }
+
+INSTANTIATE_TEST_SUITE_P(NoDeviceAndTheDummyDriver, SilentAudio,
+                         ::testing::Values("no-such-driver", "dummy"));
 
 TEST(SdlAudio, UnloadedNamesDoNothing) {
     AudioSubsystem sdlAudio;

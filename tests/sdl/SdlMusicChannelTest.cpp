@@ -29,6 +29,17 @@ class Level : public platform::Stream {
     double ms_;
 };
 
+// A stream that counts the frames it was asked to render.
+class Counted : public Level {
+  public:
+    using Level::Level;
+    void render(int rate, std::int64_t first, std::span<float> out) const override {
+        rendered += out.size();
+        Level::render(rate, first, out);
+    }
+    mutable std::size_t rendered = 0;
+};
+
 // What the mixer would take next from the channel.
 std::vector<std::int16_t> mix(SdlMusicChannel& channel, std::size_t frames) {
     std::vector<std::int16_t> out(frames, 1);  // silence must be written, not assumed
@@ -77,6 +88,41 @@ TEST(SdlMusicChannel, EndsAtTheStreamsEndAndStartingPastItPlaysNothing) {
     EXPECT_FALSE(channel.busy());
     EXPECT_NEAR(channel.positionMs(), 10, 0.05);
     EXPECT_EQ(mix(channel, 64), std::vector<std::int16_t>(64, 0));
+}
+
+TEST(SdlMusicChannel, AnUnheardStreamRendersNothingAndKeepsItsPositionOnRealTime) {
+    double now = 1000;
+    SdlMusicChannel channel(kRate, [&] { return now; });
+    const auto stream = std::make_shared<Counted>(2000);
+    channel.playUnheard(stream, 200);
+    EXPECT_FALSE(channel.busy());  // nothing for the mixer
+    EXPECT_EQ(mix(channel, 512), std::vector<std::int16_t>(512, 0));
+    now += 300;
+    EXPECT_NEAR(channel.positionMs(), 500, 0.05);
+
+    // Paused where it would have been, and resumed from there.
+    channel.stop();
+    now += 5000;
+    EXPECT_NEAR(channel.positionMs(), 500, 0.05);
+    channel.playUnheard(stream, channel.positionMs());
+    now += 250;
+    EXPECT_NEAR(channel.positionMs(), 750, 0.05);
+
+    // It ends at the stream's end, as a heard one does.
+    now += 10'000;
+    EXPECT_NEAR(channel.positionMs(), 2000, 0.05);
+    channel.playUnheard(stream, 5000);
+    EXPECT_NEAR(channel.positionMs(), 2000, 0.05);
+    EXPECT_EQ(stream->rendered, 0u);
+
+    // Heard again from the position it kept.
+    channel.playUnheard(stream, 100);
+    now += 400;
+    channel.stop();
+    channel.play(stream, channel.positionMs());
+    mix(channel, 512);
+    EXPECT_EQ(stream->rendered, 512u);
+    EXPECT_NEAR(channel.positionMs(), 500 + 512 * 1000.0 / kRate, 0.05);
 }
 
 }  // namespace

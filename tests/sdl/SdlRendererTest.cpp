@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/TempFolder.h"
 #include "tests/sdl/OffscreenRenderer.h"
@@ -64,41 +67,90 @@ TEST(SdlRenderer, DrawsDrawingsAndTextsWhereTheyStand) {
     EXPECT_EQ(out.countOther({140, 150, 100, 140}, stage), 0);            // nothing there
 }
 
-// A frame that would show exactly the pixels of the last one is not drawn again: a
-// mark painted over the output stays until something visibly moves, or until the
-// window's contents are declared lost.
-TEST(SdlRenderer, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+// A frame draws again only where it differs from the last one: a mark painted over
+// the output stays until something changes under it, or until the window's contents
+// are declared lost.
+TEST(SdlRenderer, AFrameDrawsAgainOnlyWhereSomethingChanged) {
     OffscreenRenderer out(240, 400);  // half the stage's size
     ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
     SquareArt art;
     SdlRenderer renderer(out.renderer(), art.path());
     Scene scene;
     renderer.draw(*scene.root);
-    const SDL_Rect mark{200, 20, 10, 10};
     const std::uint32_t blue = 0x0000FF;
-    auto marked = [&] { return out.countOther(mark, blue) == 0; };
+    const SDL_Rect aside{200, 20, 10, 10}, onCaption{100, 310, 10, 10}, nearPizza{125, 30, 10, 10};
+    auto marked = [&](const SDL_Rect& mark) { return out.countOther(mark, blue) == 0; };
+    for (const SDL_Rect& mark : {aside, onCaption, nearPizza}) out.paint(mark, blue);
 
-    out.paint(mark, blue);
     renderer.draw(*scene.root);
-    EXPECT_TRUE(marked()) << "an unchanged tree";
+    EXPECT_TRUE(marked(aside) && marked(onCaption) && marked(nearPizza)) << "an unchanged tree";
     scene.pizza->setX(40.4);  // a fifth of an output pixel
     renderer.draw(*scene.root);
-    EXPECT_TRUE(marked()) << "a move within the same pixels";
+    EXPECT_TRUE(marked(nearPizza)) << "a move within the same pixels";
 
     scene.caption->setText("Crust Rush 2");
     renderer.draw(*scene.root);
-    EXPECT_FALSE(marked()) << "a new text";
+    EXPECT_FALSE(marked(onCaption)) << "a new text";
+    EXPECT_TRUE(marked(aside) && marked(nearPizza));
 
-    out.paint(mark, blue);
     scene.pizza->setX(60);
     renderer.draw(*scene.root);
-    EXPECT_FALSE(marked()) << "a visible move";
+    EXPECT_FALSE(marked(nearPizza)) << "a visible move";
     EXPECT_EQ(out.rgb(40, 40), 0xFF0000u);
+    EXPECT_TRUE(marked(aside));
 
-    out.paint(mark, blue);
     renderer.invalidate();
     renderer.draw(*scene.root);
-    EXPECT_FALSE(marked()) << "the window's contents lost";
+    EXPECT_FALSE(marked(aside)) << "the window's contents lost";
+}
+
+// Whatever changes from frame to frame, what a frame shows is what the whole tree
+// drawn afresh shows.
+TEST(SdlRenderer, FramesDrawnInPartsShowWhatAFreshDrawingShows) {
+    OffscreenRenderer out(240, 400), fresh(240, 400);
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SdlRenderer renderer(out.renderer(), kGameArt);
+    Scene scene("introPizza");
+    const ItemPtr back = DisplayItem::create("back");
+    back->setDrawing("menuBackground");
+    back->setBaseSize(480, 800);
+    back->setAlpha(0.6);
+    scene.root->addChildAtBack(back);
+    const ItemPtr badge = scene.pizza->clone();
+    badge->setScale(0.3);
+    badge->setPosition(300, 500);
+    scene.root->addChild(badge);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"a move", [&] { scene.pizza->setPosition(90, 130); }},
+        {"a move under a text", [&] { badge->setY(590); }},
+        {"a fade", [&] { scene.pizza->setAlpha(0.5); }},
+        {"a tint", [&] { badge->setTint(0x00FF00); }},
+        {"a scale", [&] { scene.pizza->setScale(1.3); }},
+        {"a new text", [&] { scene.caption->setText("GO!"); }},
+        {"to the front", [&] { scene.pizza->bringToFront(); }},
+        {"to the back", [&] { scene.pizza->sendToBack(); }},
+        {"hidden", [&] { badge->setVisible(false); }},
+        {"removed", [&] { scene.caption->removeFromParent(); }},
+        {"the background moved", [&] { back->setX(-30); }},
+        {"added", [&] { scene.root->addChild(scene.caption); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        renderer.draw(*scene.root);
+        renderer.draw(*scene.root);  // a scale's crisp frame
+        SdlRenderer afresh(fresh.renderer(), kGameArt);
+        afresh.draw(*scene.root);
+        afresh.draw(*scene.root);
+        EXPECT_EQ(out.countOther({0, 0, 240, 400}, 0), fresh.countOther({0, 0, 240, 400}, 0))
+            << what;
+        int differing = 0;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 240; ++x) differing += out.rgb(x, y) != fresh.rgb(x, y);
+        }
+        EXPECT_EQ(differing, 0) << what;
+    }
 }
 
 TEST(SdlRenderer, LetterboxesTheStageAndMapsPointsOntoIt) {
