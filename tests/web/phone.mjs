@@ -13,8 +13,9 @@ const types = {
 };
 
 // Serves `folder` on 127.0.0.1 at a free port, as a plain static server does (with
-// each file's time, which lets the browser keep it for a while), noting the path of
-// every file served in `served`.
+// each file's time, which lets the browser keep it for a while, and "not modified"
+// to a browser asking whether its copy is still good), noting the path of every file
+// downloaded in `served`.
 export async function serve(folder) {
   const served = [];
   const server = createServer(async (request, response) => {
@@ -22,6 +23,12 @@ export async function serve(folder) {
     const file = join(folder, path.endsWith('/') ? path + 'index.html' : path);
     try {
       const [body, {mtime}] = await Promise.all([readFile(file), stat(file)]);
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      if (Math.floor(mtime.getTime() / 1000) * 1000 <= since) {
+        response.writeHead(304);
+        response.end();
+        return;
+      }
       response.writeHead(200, {
         'Content-Type': types[extname(file)] || 'application/octet-stream',
         'Last-Modified': mtime.toUTCString(),
