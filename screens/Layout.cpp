@@ -71,13 +71,21 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
         screenArt_.clear();
         symbols_.clear();
         prototypes_.clear();
-        auto addSymbols = [this](const json& file) {
+        // Symbols share one name space: a name two files define is a mistake that
+        // would let the later file's art replace the earlier's everywhere.
+        std::map<std::string, std::string> symbolFile;
+        auto addSymbols = [this, &symbolFile](const json& file, const std::string& fileName) {
             if (!file.contains("symbols")) return;
             for (auto it = file["symbols"].begin(); it != file["symbols"].end(); ++it) {
+                auto [where, added] = symbolFile.emplace(it.key(), fileName);
+                if (!added) {
+                    throw std::runtime_error("symbol " + it.key() + " is defined in both " +
+                                             where->second + " and " + fileName);
+                }
                 symbols_[it.key()] = it.value();
             }
         };
-        addSymbols(readJson(folder / "symbols.json"));
+        addSymbols(readJson(folder / "symbols.json"), "symbols.json");
         // Art made at run time by one part of the game (the board, the effects) keeps
         // its symbols in a file of its own.
         std::vector<std::filesystem::path> symbolFiles;
@@ -87,12 +95,14 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
             }
         }
         std::sort(symbolFiles.begin(), symbolFiles.end());
-        for (const auto& file : symbolFiles) addSymbols(readJson(file));
+        for (const auto& file : symbolFiles) {
+            addSymbols(readJson(file), "symbols/" + file.filename().string());
+        }
         const json order = readJson(folder / "screens.json");
         for (const auto& id : order.at("screens")) {
             std::string name = id.get<std::string>();
             json art = readJson(folder / (name + ".json"));
-            addSymbols(art);
+            addSymbols(art, name + ".json");
             screenArt_[name] = art.value("children", json::array());
             screens_.push_back(name);
         }

@@ -20,6 +20,8 @@ namespace screens {
 //   <screen>.json  {"children": [item, ...], "symbols": {...}}: one screen's art
 //   symbols.json   {"symbols": {"name": item, ...}}: art used on many screens
 //   symbols/*.json the same, for art that one part of the game creates at run time
+// Symbols share one name space across the files: a name that two files define fails
+// the load, naming both files.
 // An item: {"name", "x", "y", "w", "h", "scale", "scaleX", "scaleY", "alpha",
 //   "visible", "drawing", "tint": "#RRGGBB", "touches", "childrenTouches",
 //   "text": {"value", "size", "color", "align", "bold", "outline"},

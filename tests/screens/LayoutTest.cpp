@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include "platform/TempFolder.h"
 
 namespace {
 
@@ -18,6 +21,30 @@ TEST(Layout, EverySymbolOfTheArtBuilds) {
     for (const std::string& name : layout.symbolNames()) {
         EXPECT_NO_THROW(layout.instantiate(name)) << name;
     }
+}
+
+// A symbol name is defined by one file only: a second file's definition would replace
+// the first one's art on every screen that uses it. The real files load, and the same
+// files with one screen's symbol copied into another fail, naming both files.
+TEST(Layout, ASymbolTwoFilesDefineIsAnErrorNamingBoth) {
+    screens::Layout layout;
+    std::string error;
+    ASSERT_TRUE(layout.load(kLayout, error)) << error;
+
+    platform::TempFolder folder;
+    std::filesystem::copy(kLayout, folder.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path help = folder.path() / "help.json";
+    nlohmann::json art;
+    {
+        std::ifstream in(help);
+        art = nlohmann::json::parse(in);
+    }
+    art["symbols"]["shopItemLine"] = {{"w", 10}, {"h", 10}};
+    std::ofstream(help) << art.dump();
+    ASSERT_FALSE(layout.load(folder.path(), error));
+    EXPECT_NE(error.find("shopItemLine"), std::string::npos) << error;
+    EXPECT_NE(error.find("shopContent.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("help.json"), std::string::npos) << error;
 }
 
 // Items made from a symbol are copies of one built item: each is a whole tree of its
