@@ -19,7 +19,7 @@ GameMain::GameMain(Services services)
       draws(std::make_unique<day::RandomDraws>(random)),
       services_(std::move(services)) {
     std::string error;
-    if (!layout_.load(services_.assetFolder / "layout", error)) {
+    if (!layout_.loadCompiled(error)) {
         throw std::runtime_error("the game's art cannot be read: " + error);
     }
     root_ = layout_.takeStage();

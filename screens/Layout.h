@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/DisplayItem.h"
+#include "screens/CompiledLayout.h"
 
 namespace screens {
 
@@ -32,9 +34,13 @@ class Layout {
   public:
     // Reads every layout file; on failure returns false and says why in `error`.
     bool load(const std::filesystem::path& folder, std::string& error);
+    // The same layout, compiled from the files when the game was built: no text is
+    // read or resolved, and a symbol's item is built from its compiled form when it
+    // is first instantiated. The game starts from this one.
+    bool loadCompiled(std::string& error);
 
     const std::vector<std::string>& screenIds() const { return screens_; }
-    bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
+    bool hasSymbol(const std::string& name) const;
     std::vector<std::string> symbolNames() const;
 
     // The stage: a root item with one state per screen, each carrying its art. It is
@@ -57,6 +63,7 @@ class Layout {
     std::map<std::string, nlohmann::json> screenArt_;
     std::map<std::string, nlohmann::json> symbols_;
     platform::ItemPtr stage_;
+    std::optional<CompiledLayout> compiled_;  // when loaded compiled, the symbols are there
     mutable std::map<std::string, platform::ItemPtr> prototypes_;
 };
 

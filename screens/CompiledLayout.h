@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DisplayItem.h"
+
+namespace screens {
+
+// The layout files compiled at build time by tools/compile_layout.py (which describes
+// the form): every item with its symbols laid under it, ready to be built without
+// reading or resolving any text.
+extern const unsigned char kCompiledLayout[];
+extern const std::size_t kCompiledLayoutSize;
+
+// Reads a compiled layout in one pass: the strings, the screens and where each
+// symbol's item starts; the items are built from the bytes when asked for. The bytes
+// must outlive it. Throws std::runtime_error for bytes that are not a whole compiled
+// layout of this version.
+class CompiledLayout {
+  public:
+    CompiledLayout(const unsigned char* data, std::size_t size);
+
+    const std::vector<std::string>& screens() const { return screens_; }
+    // Each symbol by name, with where its item starts among the items.
+    const std::map<std::string, std::size_t, std::less<>>& symbols() const { return symbols_; }
+    // The stage: a root item with one state per screen, each carrying its art.
+    platform::ItemPtr buildStage() const { return buildAt(0); }
+    // The item that starts at `offset` among the items.
+    platform::ItemPtr buildAt(std::size_t offset) const;
+
+  private:
+    std::string_view items_;
+    std::vector<std::string> strings_;
+    std::vector<std::string> screens_;
+    std::map<std::string, std::size_t, std::less<>> symbols_;
+};
+
+}  // namespace screens
