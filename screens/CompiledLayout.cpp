@@ -13,7 +13,10 @@ using platform::DisplayItem;
 using platform::ItemPtr;
 
 constexpr std::string_view kMagic = "CRLAYOUT";
-constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kVersion = 2;
+constexpr int kMaxDepth = 256;
+// In place of an item's name: the item is the one at the offset that follows.
+constexpr std::uint32_t kReference = 0xFFFFFFFF;
 
 // The flags of an item, as tools/compile_layout.py writes them: the fields that
 // differ from their defaults and follow, in this order.
@@ -61,6 +64,16 @@ class Bytes {
     std::string_view bytes_;
 };
 
+// One level further down the tree while it lives; deeper than any layout nests are
+// bytes that refer round in a circle.
+struct DepthGuard {
+    explicit DepthGuard(int& depth) : depth_(++depth) {
+        if (depth > kMaxDepth) throw std::runtime_error("a compiled layout nested too deeply");
+    }
+    ~DepthGuard() { --depth_; }
+    int& depth_;
+};
+
 static_assert(std::endian::native == std::endian::little, "the compiled layout is little-endian");
 
 }  // namespace
@@ -86,7 +99,7 @@ CompiledLayout::CompiledLayout(const unsigned char* data, std::size_t size) {
     items_ = in.rest();
 }
 
-ItemPtr CompiledLayout::buildAt(std::size_t offset) const {
+ItemPtr CompiledLayout::build(std::size_t offset, int depth) const {
     if (offset >= items_.size()) throw std::runtime_error("a compiled layout's bad item");
     Bytes in(items_.substr(offset));
     auto string = [&]() -> const std::string& {
@@ -96,7 +109,18 @@ ItemPtr CompiledLayout::buildAt(std::size_t offset) const {
     };
     // As screens::Layout builds an item from its description, field by field.
     auto item = [&](auto& self) -> ItemPtr {
-        ItemPtr made = DisplayItem::create(string());
+        const DepthGuard deeper(depth);
+        const auto name = in.number<std::uint32_t>();
+        if (name == kReference) {
+            // An item alike to one written before it, built from there.
+            const auto at = in.number<std::uint32_t>();
+            if (at >= items_.size() - in.rest().size() - 8) {
+                throw std::runtime_error("a compiled layout's bad reference");
+            }
+            return build(at, depth + 1);
+        }
+        if (name >= strings_.size()) throw std::runtime_error("a compiled layout's bad string");
+        ItemPtr made = DisplayItem::create(strings_[name]);
         const auto flags = in.number<std::uint16_t>();
         auto field = [&](Flag flag, double otherwise) {
             return flags & flag ? in.number<double>() : otherwise;

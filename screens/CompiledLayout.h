@@ -30,9 +30,11 @@ class CompiledLayout {
     // The stage: a root item with one state per screen, each carrying its art.
     platform::ItemPtr buildStage() const { return buildAt(0); }
     // The item that starts at `offset` among the items.
-    platform::ItemPtr buildAt(std::size_t offset) const;
+    platform::ItemPtr buildAt(std::size_t offset) const { return build(offset, 0); }
 
   private:
+    platform::ItemPtr build(std::size_t offset, int depth) const;
+
     std::string_view items_;
     std::vector<std::string> strings_;
     std::vector<std::string> screens_;

@@ -15,7 +15,8 @@ The compiled form, all numbers little-endian:
   u32 screens, each u32 string                (the stage's states, in order)
   u32 symbols, each u32 string, u32 offset    (sorted by name; where its item starts)
   the items: the stage's (the root item) first, at offset 0, then each symbol's
-An item: u32 name, u16 flags, then by flag: f64 x, y, w, h, scaleX, scaleY, alpha;
+An item: u32 0xFFFFFFFF and the u32 offset of an item alike in every way (children
+  too) written before it; or u32 name, u16 flags, then by flag: f64 x, y, w, h, scaleX, scaleY, alpha;
   u32 drawing; u32 tint; the text (u32 value, f64 size, u32 colour, u8 align,
   u8 bold, u32 outline if flagged); i32 state; then u32 children with their items
   (always there), u32 states, each u32 name, u32 drawing, u32 children and items.
@@ -27,7 +28,7 @@ import struct
 import sys
 from pathlib import Path
 
-VERSION = 1
+VERSION = 2
 MAX_DEPTH = 32  # as deep as the game's loader resolves symbols
 
 # The flags of an item: which of its fields differ from the defaults and follow.
@@ -36,6 +37,7 @@ DEFAULTS = {"x": 0.0, "y": 0.0, "w": 0.0, "h": 0.0, "scaleX": 1.0, "scaleY": 1.0
 HIDDEN, NO_TOUCHES, NO_CHILD_TOUCHES, DRAWING, TINT, TEXT, OUTLINE, STATE = (
     1 << (len(FIELDS) + i) for i in range(8))
 ALIGNS = {"left": 0, "center": 1, "right": 2}
+REFERENCE = 0xFFFFFFFF  # in place of a name: the item is the one at the offset that follows
 
 
 class LayoutError(Exception):
@@ -107,21 +109,34 @@ class Writer:
         self.layout = layout
         self.strings = {}
         self.body = bytearray()
+        self.placed = {}  # where each item written whole starts, by its bytes
 
     def string(self, text):
         if not isinstance(text, str):
             raise LayoutError(f"{text!r} is not a text")
         return self.strings.setdefault(text, len(self.strings))
 
-    def put(self, fmt, *values):
-        self.body += struct.pack("<" + fmt, *values)
+    def item(self, given, depth, out=None):
+        """Writes the item into `out`, or into the body, where an item that is already
+        there whole, children and all, is written as a reference to it."""
+        if out is None:
+            whole = bytearray()
+            self.item(given, depth, whole)
+            whole = bytes(whole)
+            if whole in self.placed:
+                self.body += struct.pack("<II", REFERENCE, self.placed[whole])
+                return
+            self.placed[whole] = len(self.body)
+        target = self.body if out is None else out
 
-    def children(self, specs, depth):
-        self.put("I", len(specs))
-        for spec in specs:
-            self.item(spec, depth + 1)
+        def put(fmt, *values):
+            target.extend(struct.pack("<" + fmt, *values))
 
-    def item(self, given, depth):
+        def children(specs):
+            put("I", len(specs))
+            for spec in specs:
+                self.item(spec, depth + 1, out)
+
         spec = self.layout.resolve(given, depth)
         values = dict(DEFAULTS)
         for key in ("x", "y", "w", "h", "alpha"):
@@ -146,28 +161,28 @@ class Writer:
         flags |= OUTLINE if text is not None and "outline" in text else 0
         flags |= STATE if "state" in spec else 0
 
-        self.put("IH", self.string(spec.get("name", "")), flags)
+        put("IH", self.string(spec.get("name", "")), flags)
         for bit, key in enumerate(FIELDS):
             if flags & (1 << bit):
-                self.put("d", values[key])
+                put("d", values[key])
         if flags & DRAWING:
-            self.put("I", self.string(spec["drawing"]))
+            put("I", self.string(spec["drawing"]))
         if flags & TINT:
-            self.put("I", colour(spec["tint"]))
+            put("I", colour(spec["tint"]))
         if flags & TEXT:
             align = text.get("align", "center")
-            self.put("IdIBB", self.string(text.get("value", "")), float(text.get("size", 24)),
-                     colour(text["color"]) if "color" in text else 0xFFFFFF,
-                     ALIGNS.get(align, ALIGNS["center"]), 1 if text.get("bold", True) else 0)
+            put("IdIBB", self.string(text.get("value", "")), float(text.get("size", 24)),
+                colour(text["color"]) if "color" in text else 0xFFFFFF,
+                ALIGNS.get(align, ALIGNS["center"]), 1 if text.get("bold", True) else 0)
             if flags & OUTLINE:
-                self.put("I", colour(text["outline"]))
+                put("I", colour(text["outline"]))
         if flags & STATE:
-            self.put("i", self.state_number(spec, states))
-        self.children(spec.get("children", []), depth)
-        self.put("I", len(states))
+            put("i", self.state_number(spec, states))
+        children(spec.get("children", []))
+        put("I", len(states))
         for state in states:
-            self.put("II", self.string(state.get("name", "")), self.string(state.get("drawing", "")))
-            self.children(state.get("children", []), depth)
+            put("II", self.string(state.get("name", "")), self.string(state.get("drawing", "")))
+            children(state.get("children", []))
 
     @staticmethod
     def state_number(spec, states):

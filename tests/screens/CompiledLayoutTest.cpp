@@ -91,6 +91,16 @@ TEST(CompiledLayout, BytesThatAreNotAWholeCompiledLayoutAreRefused) {
     EXPECT_THROW(screens::CompiledLayout(data, 40), std::runtime_error);  // cut in its strings
     const screens::CompiledLayout whole(data, size);
     EXPECT_THROW(whole.buildAt(size), std::runtime_error);
+    // No strings, screens or symbols, and a stage that refers to itself.
+    const unsigned char circle[] =
+        "CRLAYOUT\2\0\0\0"
+        "\0\0\0\0"
+        "\0\0\0\0"
+        "\0\0\0\0"
+        "\xFF\xFF\xFF\xFF"
+        "\0\0\0\0";
+    EXPECT_THROW(screens::CompiledLayout(circle, sizeof circle - 1).buildStage(),
+                 std::runtime_error);
 }
 
 }  // namespace
