@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The balance report: the bot plays whole careers, level 1 to the career's end, on
-# every core the script may use (SIM_JOBS=n for fewer), and the days are written as
-# CSV and drawn as a picture. Only the simulator and what it needs are built; a new
-# build folder is configured without the tests.
+# every core the script may use, all at once up to two a core (SIM_JOBS=n for another
+# number), and the days are written as CSV and drawn as a picture. Only the simulator
+# and what it needs are built; a new build folder is configured without the tests.
 # Usage: [SIM_JOBS=n] scripts/balance-report.sh [careers] [output folder] [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -36,7 +36,8 @@ const char* const kUsage =
     "  bot     plays as a good player; without --days it plays whole careers, from --level\n"
     "          to the career's end, and writes the balance report (careers.csv, levels.csv,\n"
     "          summary.txt) into the output folder. --careers N plays N careers, career i\n"
-    "          from the seed plus i, --jobs N of them at once (one on each core by default;\n"
+    "          from the seed plus i, --jobs N of them at once (by default up to two for each\n"
+    "          core, so that the last ones do not play on alone while the other cores idle;\n"
     "          the report is the same whatever the number), each of --days N days if given\n"
     "  monkey  touches anything; every rule is checked after every event. A failure\n"
     "          prints its seed and writes a replay file into the output folder (after a\n"
@@ -239,7 +240,10 @@ int runBot(const Options& options, std::ostream& out) {
     Progress progress(options.progress);
     const auto start = Clock::now();
     const int careers = options.careers;
-    const int jobs = std::min(careers, options.jobs > 0 ? options.jobs : usableCores());
+    // By default every career at once, up to two on each core: 16 careers on 15 cores
+    // then take about 16/15 of a career's time, where one on each core would leave
+    // the 16th to play alone after the others, taking twice as long.
+    const int jobs = std::min(careers, options.jobs > 0 ? options.jobs : 2 * usableCores());
     std::atomic<int> daysPlayed = 0;
     int reported = 0, level = options.level;
     auto where = [&] {
