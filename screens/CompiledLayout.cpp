@@ -99,7 +99,12 @@ CompiledLayout::CompiledLayout(const unsigned char* data, std::size_t size) {
     items_ = in.rest();
 }
 
-ItemPtr CompiledLayout::build(std::size_t offset, int depth) const {
+ItemPtr CompiledLayout::buildAt(std::size_t offset) const {
+    Built built;
+    return build(offset, 0, built);
+}
+
+ItemPtr CompiledLayout::build(std::size_t offset, int depth, Built& built) const {
     if (offset >= items_.size()) throw std::runtime_error("a compiled layout's bad item");
     Bytes in(items_.substr(offset));
     auto string = [&]() -> const std::string& {
@@ -110,14 +115,15 @@ ItemPtr CompiledLayout::build(std::size_t offset, int depth) const {
     // As screens::Layout builds an item from its description, field by field.
     auto item = [&](auto& self) -> ItemPtr {
         const DepthGuard deeper(depth);
+        const std::size_t start = items_.size() - in.rest().size();
         const auto name = in.number<std::uint32_t>();
         if (name == kReference) {
-            // An item alike to one written before it, built from there.
+            // An item alike to one written before it: a copy of that one when it is
+            // built already, else built from there.
             const auto at = in.number<std::uint32_t>();
-            if (at >= items_.size() - in.rest().size() - 8) {
-                throw std::runtime_error("a compiled layout's bad reference");
-            }
-            return build(at, depth + 1);
+            if (at >= start) throw std::runtime_error("a compiled layout's bad reference");
+            if (auto found = built.find(at); found != built.end()) return found->second->clone();
+            return build(at, depth + 1, built);
         }
         if (name >= strings_.size()) throw std::runtime_error("a compiled layout's bad string");
         ItemPtr made = DisplayItem::create(strings_[name]);
@@ -160,6 +166,7 @@ ItemPtr CompiledLayout::build(std::size_t offset, int depth) const {
             }
         }
         if (flags & kState) made->setState(state);
+        built.emplace(start, made.get());
         return made;
     };
     return item(item);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/DisplayItem.h"
@@ -30,10 +31,13 @@ class CompiledLayout {
     // The stage: a root item with one state per screen, each carrying its art.
     platform::ItemPtr buildStage() const { return buildAt(0); }
     // The item that starts at `offset` among the items.
-    platform::ItemPtr buildAt(std::size_t offset) const { return build(offset, 0); }
+    platform::ItemPtr buildAt(std::size_t offset) const;
 
   private:
-    platform::ItemPtr build(std::size_t offset, int depth) const;
+    // The items built so far in one call of buildAt, by where they start: an item
+    // alike to one of them is a copy of it, which shares its states.
+    using Built = std::unordered_map<std::size_t, const platform::DisplayItem*>;
+    platform::ItemPtr build(std::size_t offset, int depth, Built& built) const;
 
     std::string_view items_;
     std::vector<std::string> strings_;
