@@ -1,14 +1,20 @@
 /* The floor of start-up time and memory: a bare SDL2 program that opens a window of
    the game's size, draws one frame and waits to be closed. tools/measure-startup.sh
    runs it beside the game, on the same renderer: whatever the game spends above it,
-   SDL does not. Like the game, with the software renderer it shows its frames
-   through the window system's framebuffer rather than bringing up OpenGL for that. */
+   SDL does not. It starts SDL as the game does: with the software renderer it shows
+   its frames through the window system's framebuffer rather than bringing up OpenGL
+   for that, it lets the screen saver be, which SDL would otherwise switch off, and it
+   leaves X's table of compose sequences unread, taking no typed text. */
+#define _POSIX_C_SOURCE 200112L
 #include <SDL.h>
+#include <stdlib.h>
 #include <string.h>
 
 int main(int argc, char* argv[]) {
     (void)argc;
     (void)argv;
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (driver && strcmp(driver, "software") == 0) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
