@@ -13,7 +13,7 @@ using platform::DisplayItem;
 using platform::ItemPtr;
 
 constexpr std::string_view kMagic = "CRLAYOUT";
-constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kVersion = 3;
 constexpr int kMaxDepth = 256;
 // In place of an item's name: the item is the one at the offset that follows.
 constexpr std::uint32_t kReference = 0xFFFFFFFF;
@@ -91,7 +91,10 @@ CompiledLayout::CompiledLayout(const unsigned char* data, std::size_t size) {
         return strings_[number];
     };
     screens_.resize(in.number<std::uint32_t>());
-    for (std::string& screen : screens_) screen = string();
+    for (std::string& screen : screens_) {
+        screen = string();
+        screenArt_.push_back(in.number<std::uint32_t>());
+    }
     for (std::uint32_t count = in.number<std::uint32_t>(); count > 0; --count) {
         const std::string& name = string();
         symbols_.emplace(name, in.number<std::uint32_t>());
@@ -104,7 +107,21 @@ ItemPtr CompiledLayout::buildAt(std::size_t offset) const {
     return build(offset, 0, built);
 }
 
-ItemPtr CompiledLayout::build(std::size_t offset, int depth, Built& built) const {
+std::vector<ItemPtr> CompiledLayout::buildScreen(std::size_t screen) const {
+    const std::size_t at = screenArt_.at(screen);
+    if (at + 4 > items_.size()) throw std::runtime_error("a compiled layout's bad screen");
+    std::uint32_t count = 0;
+    std::memcpy(&count, items_.data() + at, sizeof count);
+    std::vector<ItemPtr> art;
+    Built built;
+    std::size_t next = at + sizeof count;
+    for (; count > 0; --count) {
+        art.push_back(build(next, 1, built, &next));
+    }
+    return art;
+}
+
+ItemPtr CompiledLayout::build(std::size_t offset, int depth, Built& built, std::size_t* end) const {
     if (offset >= items_.size()) throw std::runtime_error("a compiled layout's bad item");
     Bytes in(items_.substr(offset));
     auto string = [&]() -> const std::string& {
@@ -123,7 +140,7 @@ ItemPtr CompiledLayout::build(std::size_t offset, int depth, Built& built) const
             const auto at = in.number<std::uint32_t>();
             if (at >= start) throw std::runtime_error("a compiled layout's bad reference");
             if (auto found = built.find(at); found != built.end()) return found->second->clone();
-            return build(at, depth + 1, built);
+            return build(at, depth + 1, built, nullptr);
         }
         if (name >= strings_.size()) throw std::runtime_error("a compiled layout's bad string");
         ItemPtr made = DisplayItem::create(strings_[name]);
@@ -169,7 +186,9 @@ ItemPtr CompiledLayout::build(std::size_t offset, int depth, Built& built) const
         built.emplace(start, made.get());
         return made;
     };
-    return item(item);
+    ItemPtr made = item(item);
+    if (end) *end = items_.size() - in.rest().size();
+    return made;
 }
 
 }  // namespace screens

@@ -28,8 +28,9 @@ class CompiledLayout {
     const std::vector<std::string>& screens() const { return screens_; }
     // Each symbol by name, with where its item starts among the items.
     const std::map<std::string, std::size_t, std::less<>>& symbols() const { return symbols_; }
-    // The stage: a root item with one state per screen, each carrying its art.
-    platform::ItemPtr buildStage() const { return buildAt(0); }
+    // The items of the screen's art, back to front: the children of the stage's state
+    // for the screen.
+    std::vector<platform::ItemPtr> buildScreen(std::size_t screen) const;
     // The item that starts at `offset` among the items.
     platform::ItemPtr buildAt(std::size_t offset) const;
 
@@ -37,11 +38,14 @@ class CompiledLayout {
     // The items built so far in one call of buildAt, by where they start: an item
     // alike to one of them is a copy of it, which shares its states.
     using Built = std::unordered_map<std::size_t, const platform::DisplayItem*>;
-    platform::ItemPtr build(std::size_t offset, int depth, Built& built) const;
+    // The item that starts at `offset`; where it ends goes into `end` if given.
+    platform::ItemPtr build(std::size_t offset, int depth, Built& built,
+                            std::size_t* end = nullptr) const;
 
     std::string_view items_;
     std::vector<std::string> strings_;
     std::vector<std::string> screens_;
+    std::vector<std::size_t> screenArt_;  // where each screen's art starts
     std::map<std::string, std::size_t, std::less<>> symbols_;
 };
 

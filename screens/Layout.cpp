@@ -115,19 +115,43 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
     }
 }
 
-bool Layout::loadCompiled(std::string& error) {
+bool Layout::loadCompiled(std::string& error, bool openingOnly) {
     try {
         screenArt_.clear();
         symbols_.clear();
         prototypes_.clear();
         compiled_.emplace(kCompiledLayout, kCompiledLayoutSize);
         screens_ = compiled_->screens();
-        stage_ = compiled_->buildStage();
+        // As buildStage makes it: the root with a state for each screen.
+        stage_ = DisplayItem::create("root");
+        for (const std::string& id : screens_) stage_->addState(id);
+        screensBuilt_ = 0;
+        buildScreens(*stage_, openingOnly ? 1 : screens_.size());
         return true;
     } catch (const std::exception& e) {
         compiled_.reset();
         error = e.what();
         return false;
+    }
+}
+
+void Layout::buildRemainingScreens(DisplayItem& stage) {
+    if (!compiled_ || screensBuilt_ == screens_.size()) return;
+    std::vector<DisplayItem*> since;  // put on the stage meanwhile, such as a banner
+    stage.firstOfAllChildren([&](DisplayItem& child, int state) -> DisplayItem* {
+        if (state == 0) since.push_back(&child);
+        return nullptr;
+    });
+    buildScreens(stage, screens_.size());
+    for (DisplayItem* item : since) item->bringToFront();
+}
+
+void Layout::buildScreens(DisplayItem& stage, std::size_t upTo) {
+    for (; screensBuilt_ < upTo; ++screensBuilt_) {
+        const int state = static_cast<int>(screensBuilt_) + 1;
+        for (ItemPtr& item : compiled_->buildScreen(screensBuilt_)) {
+            stage.addChild(std::move(item), state);
+        }
     }
 }
 

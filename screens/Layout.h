@@ -36,8 +36,13 @@ class Layout {
     bool load(const std::filesystem::path& folder, std::string& error);
     // The same layout, compiled from the files when the game was built: no text is
     // read or resolved, and a symbol's item is built from its compiled form when it
-    // is first instantiated. The game starts from this one.
-    bool loadCompiled(std::string& error);
+    // is first instantiated. The game starts from this one, with the art of its first
+    // screen alone (openingOnly), so that the opening shows the sooner.
+    bool loadCompiled(std::string& error, bool openingOnly = false);
+    // Adds the art of the screens not built yet to the stage taken after loading
+    // with openingOnly, behind what has been put on the stage since: the stage is then
+    // as if every screen had been built at once.
+    void buildRemainingScreens(platform::DisplayItem& stage);
 
     const std::vector<std::string>& screenIds() const { return screens_; }
     bool hasSymbol(const std::string& name) const;
@@ -64,6 +69,8 @@ class Layout {
     std::map<std::string, nlohmann::json> symbols_;
     platform::ItemPtr stage_;
     std::optional<CompiledLayout> compiled_;  // when loaded compiled, the symbols are there
+    std::size_t screensBuilt_ = 0;            // of the compiled layout's, in order
+    void buildScreens(platform::DisplayItem& stage, std::size_t upTo);
     mutable std::map<std::string, platform::ItemPtr> prototypes_;
 };
 

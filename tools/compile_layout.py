@@ -12,9 +12,10 @@ files read by screens::Layout::load.
 The compiled form, all numbers little-endian:
   "CRLAYOUT" u32 version
   u32 strings, each u32 length and its bytes  (every name, drawing and text once)
-  u32 screens, each u32 string                (the stage's states, in order)
+  u32 screens, each u32 string, u32 offset    (the stage's states, in order; where the
+                                              list of the screen's art starts)
   u32 symbols, each u32 string, u32 offset    (sorted by name; where its item starts)
-  the items: the stage's (the root item) first, at offset 0, then each symbol's
+  the items: each screen's art, a u32 count and the items, then each symbol's item
 An item: u32 0xFFFFFFFF and the u32 offset of an item alike in every way (children
   too) written before it; or u32 name, u16 flags, then by flag: f64 x, y, w, h, scaleX, scaleY, alpha;
   u32 drawing; u32 tint; the text (u32 value, f64 size, u32 colour, u8 align,
@@ -28,7 +29,7 @@ import struct
 import sys
 from pathlib import Path
 
-VERSION = 2
+VERSION = 3
 MAX_DEPTH = 32  # as deep as the game's loader resolves symbols
 
 # The flags of an item: which of its fields differ from the defaults and follow.
@@ -198,22 +199,25 @@ class Writer:
 
     def compile(self):
         layout = self.layout
-        root = {"name": "root", "states": [{"name": name, "children": layout.art[name]}
-                                           for name in layout.screens]}
-        self.item(root, 0)
+        screens = []  # each screen's name, and where the list of its art starts
+        for name in layout.screens:
+            screens.append((self.string(name), len(self.body)))
+            art = layout.art[name]
+            self.body += struct.pack("<I", len(art))
+            for spec in art:
+                self.item(spec, 1)
         offsets = []
         for name in sorted(layout.symbols):
             offsets.append((self.string(name), len(self.body)))
             self.item({"symbol": name}, 0)
-        screens = [self.string(name) for name in layout.screens]
         head = bytearray(b"CRLAYOUT") + struct.pack("<II", VERSION, len(self.strings))
         for text in self.strings:  # in the order of their numbers
             data = text.encode("utf-8")
             head += struct.pack("<I", len(data)) + data
-        head += struct.pack(f"<I{len(screens)}I", len(screens), *screens)
-        head += struct.pack("<I", len(offsets))
-        for name, offset in offsets:
-            head += struct.pack("<II", name, offset)
+        for table in (screens, offsets):
+            head += struct.pack("<I", len(table))
+            for name, offset in table:
+                head += struct.pack("<II", name, offset)
         return bytes(head + self.body)
 
 

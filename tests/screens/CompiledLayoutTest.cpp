@@ -82,6 +82,33 @@ TEST(CompiledLayout, BuildsWhatTheLayoutFilesBuild) {
     }
 }
 
+// The game starts with the opening's art alone and adds the other screens' after the
+// opening is shown: the stage is then the one built at once, with what was put on it
+// meanwhile (the banner) still above every screen's art.
+TEST(CompiledLayout, TheOtherScreensAddedLaterMakeTheStageBuiltAtOnce) {
+    auto withBanner = [](platform::DisplayItem& stage) {
+        platform::ItemPtr banner = platform::DisplayItem::create("banner");
+        banner->setBaseSize(480, 75);
+        stage.addChild(banner);
+    };
+    screens::Layout atOnce, opening;
+    std::string error;
+    ASSERT_TRUE(atOnce.loadCompiled(error)) << error;
+    ASSERT_TRUE(opening.loadCompiled(error, /*openingOnly=*/true)) << error;
+    platform::ItemPtr whole = atOnce.takeStage(), started = opening.takeStage();
+    // The opening's art alone, so far.
+    std::vector<std::string> artOf;
+    started->firstOfAllChildren([&](platform::DisplayItem& child, int state) {
+        artOf.push_back(std::to_string(state) + ' ' + child.name());
+        return nullptr;
+    });
+    EXPECT_EQ(artOf, (std::vector<std::string>{"1 background", "1 pizza", "1 title", "1 tagline"}));
+    withBanner(*whole);
+    withBanner(*started);
+    opening.buildRemainingScreens(*started);
+    EXPECT_EQ(firstDifference(described(*started), described(*whole)), "");
+}
+
 TEST(CompiledLayout, BytesThatAreNotAWholeCompiledLayoutAreRefused) {
     const unsigned char* data = screens::kCompiledLayout;
     const std::size_t size = screens::kCompiledLayoutSize;
@@ -91,15 +118,20 @@ TEST(CompiledLayout, BytesThatAreNotAWholeCompiledLayoutAreRefused) {
     EXPECT_THROW(screens::CompiledLayout(data, 40), std::runtime_error);  // cut in its strings
     const screens::CompiledLayout whole(data, size);
     EXPECT_THROW(whole.buildAt(size), std::runtime_error);
-    // No strings, screens or symbols, and a stage that refers to itself.
+    // One string, one screen whose art is one item that refers to itself, no symbols.
     const unsigned char circle[] =
-        "CRLAYOUT\2\0\0\0"
+        "CRLAYOUT\3\0\0\0"
+        "\1\0\0\0"
+        "\1\0\0\0"
+        "a"
+        "\1\0\0\0"
         "\0\0\0\0"
         "\0\0\0\0"
         "\0\0\0\0"
+        "\1\0\0\0"
         "\xFF\xFF\xFF\xFF"
-        "\0\0\0\0";
-    EXPECT_THROW(screens::CompiledLayout(circle, sizeof circle - 1).buildStage(),
+        "\4\0\0\0";
+    EXPECT_THROW(screens::CompiledLayout(circle, sizeof circle - 1).buildScreen(0),
                  std::runtime_error);
 }
 
