@@ -26,10 +26,14 @@ TEST(SdlDrawings, RoomForANewDrawingSparesTheOnesTheFrameStillShows) {
     drawings.textures().setBudget(4 * 100 * 100);  // one drawing's worth
     const std::vector<SdlDrawings::Request> shown = {{"a", 100, 100, false},
                                                      {"b", 100, 100, false}};
+    // The cache's keys: a drawing's name and its size.
+    auto made = [&](const char* name) {
+        return drawings.textures().find(std::string(name) + "|100x100");
+    };
     drawings.textures().beginFrame();
     drawings.prepare(shown, 1);
-    SDL_Texture* a = drawings.texture("a", 100, 100, false);
-    SDL_Texture* b = drawings.texture("b", 100, 100, false);
+    SDL_Texture* a = made("a");
+    SDL_Texture* b = made("b");
     ASSERT_TRUE(a && b);
     // Marked, to tell a texture kept from one made again.
     SDL_SetTextureAlphaMod(a, 7);
@@ -39,10 +43,10 @@ TEST(SdlDrawings, RoomForANewDrawingSparesTheOnesTheFrameStillShows) {
     drawings.prepare({{"c", 100, 100, false}, shown[0], shown[1]}, 1);
     for (const char* name : {"a", "b"}) {
         Uint8 alpha = 0;
-        SDL_GetTextureAlphaMod(drawings.texture(name, 100, 100, false), &alpha);
+        SDL_GetTextureAlphaMod(made(name), &alpha);
         EXPECT_EQ(alpha, 7) << name << " was made again";
     }
-    EXPECT_NE(drawings.texture("c", 100, 100, false), nullptr);
+    EXPECT_NE(made("c"), nullptr);
 }
 
 }  // namespace
