@@ -19,7 +19,8 @@ GameMain::GameMain(Services services)
       draws(std::make_unique<day::RandomDraws>(random)),
       services_(std::move(services)) {
     std::string error;
-    if (!layout_.load(services_.assetFolder / "layout", error)) {
+    // The opening's art alone: the other screens' follows once it is shown.
+    if (!layout_.loadCompiled(error, /*openingOnly=*/true)) {
         throw std::runtime_error("the game's art cannot be read: " + error);
     }
     root_ = layout_.takeStage();

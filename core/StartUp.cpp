@@ -62,6 +62,7 @@ void GameMain::playOpeningSequence() {
 }
 
 void GameMain::setUpComponents() {
+    layout_.buildRemainingScreens(*root_);
     match = std::make_unique<board::Match_3>(clock, tweener, random, layout_);
     global = std::make_unique<util::GlobalFunctions>(random);
     links = std::make_unique<screens::GooglePlay_AppLinks>(

@@ -70,6 +70,7 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
         screens_.clear();
         screenArt_.clear();
         symbols_.clear();
+        compiled_.reset();
         prototypes_.clear();
         // Symbols share one name space: a name two files define is a mistake that
         // would let the later file's art replace the earlier's everywhere.
@@ -114,9 +115,57 @@ bool Layout::load(const std::filesystem::path& folder, std::string& error) {
     }
 }
 
+bool Layout::loadCompiled(std::string& error, bool openingOnly) {
+    try {
+        screenArt_.clear();
+        symbols_.clear();
+        prototypes_.clear();
+        compiled_.emplace(kCompiledLayout, kCompiledLayoutSize);
+        screens_ = compiled_->screens();
+        // As buildStage makes it: the root with a state for each screen.
+        stage_ = DisplayItem::create("root");
+        for (const std::string& id : screens_) stage_->addState(id);
+        screensBuilt_ = 0;
+        buildScreens(*stage_, openingOnly ? 1 : screens_.size());
+        return true;
+    } catch (const std::exception& e) {
+        compiled_.reset();
+        error = e.what();
+        return false;
+    }
+}
+
+void Layout::buildRemainingScreens(DisplayItem& stage) {
+    if (!compiled_ || screensBuilt_ == screens_.size()) return;
+    std::vector<DisplayItem*> since;  // put on the stage meanwhile, such as a banner
+    stage.firstOfAllChildren([&](DisplayItem& child, int state) -> DisplayItem* {
+        if (state == 0) since.push_back(&child);
+        return nullptr;
+    });
+    buildScreens(stage, screens_.size());
+    for (DisplayItem* item : since) item->bringToFront();
+}
+
+void Layout::buildScreens(DisplayItem& stage, std::size_t upTo) {
+    for (; screensBuilt_ < upTo; ++screensBuilt_) {
+        const int state = static_cast<int>(screensBuilt_) + 1;
+        for (ItemPtr& item : compiled_->buildScreen(screensBuilt_)) {
+            stage.addChild(std::move(item), state);
+        }
+    }
+}
+
+bool Layout::hasSymbol(const std::string& name) const {
+    return compiled_ ? compiled_->symbols().count(name) > 0 : symbols_.count(name) > 0;
+}
+
 std::vector<std::string> Layout::symbolNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, spec] : symbols_) names.push_back(name);
+    if (compiled_) {
+        for (const auto& [name, offset] : compiled_->symbols()) names.push_back(name);
+    } else {
+        for (const auto& [name, spec] : symbols_) names.push_back(name);
+    }
     return names;
 }
 
@@ -137,7 +186,13 @@ ItemPtr Layout::buildStage() const {
 ItemPtr Layout::instantiate(const std::string& symbol) const {
     auto found = prototypes_.find(symbol);
     if (found == prototypes_.end()) {
-        found = prototypes_.emplace(symbol, build(json{{"symbol", symbol}}, 0)).first;
+        ItemPtr prototype;
+        if (compiled_) {
+            prototype = compiled_->buildAt(compiled_->symbols().at(symbol));
+        } else {
+            prototype = build(json{{"symbol", symbol}}, 0);
+        }
+        found = prototypes_.emplace(symbol, std::move(prototype)).first;
     }
     return found->second->clone();
 }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/DisplayItem.h"
+#include "screens/CompiledLayout.h"
 
 namespace screens {
 
@@ -32,9 +34,18 @@ class Layout {
   public:
     // Reads every layout file; on failure returns false and says why in `error`.
     bool load(const std::filesystem::path& folder, std::string& error);
+    // The same layout, compiled from the files when the game was built: no text is
+    // read or resolved, and a symbol's item is built from its compiled form when it
+    // is first instantiated. The game starts from this one, with the art of its first
+    // screen alone (openingOnly), so that the opening shows the sooner.
+    bool loadCompiled(std::string& error, bool openingOnly = false);
+    // Adds the art of the screens not built yet to the stage taken after loading
+    // with openingOnly, behind what has been put on the stage since: the stage is then
+    // as if every screen had been built at once.
+    void buildRemainingScreens(platform::DisplayItem& stage);
 
     const std::vector<std::string>& screenIds() const { return screens_; }
-    bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
+    bool hasSymbol(const std::string& name) const;
     std::vector<std::string> symbolNames() const;
 
     // The stage: a root item with one state per screen, each carrying its art. It is
@@ -57,6 +68,9 @@ class Layout {
     std::map<std::string, nlohmann::json> screenArt_;
     std::map<std::string, nlohmann::json> symbols_;
     platform::ItemPtr stage_;
+    std::optional<CompiledLayout> compiled_;  // when loaded compiled, the symbols are there
+    std::size_t screensBuilt_ = 0;            // of the compiled layout's, in order
+    void buildScreens(platform::DisplayItem& stage, std::size_t upTo);
     mutable std::map<std::string, platform::ItemPtr> prototypes_;
 };
 

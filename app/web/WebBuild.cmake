@@ -61,7 +61,9 @@ function(add_web_page)
     -Wl,--wrap=flock
     "SHELL:--pre-js ${page}/pre.js"
     # The art and data, and the fonts where the game looks for them.
+    # (but the layout files: the game is built with their compiled form)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--exclude-file ${CMAKE_SOURCE_DIR}/assets/layout*"
     "SHELL:--preload-file ${webFonts}/Comfortaa-Bold.ttf@${fonts}/Comfortaa-Bold.ttf"
     "SHELL:--preload-file ${webFonts}/Comfortaa-Regular.ttf@${fonts}/Comfortaa-Regular.ttf")
   set_property(TARGET crust-rush APPEND PROPERTY LINK_DEPENDS ${page}/pre.js ${webFontFiles})

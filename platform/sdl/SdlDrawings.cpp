@@ -38,6 +38,9 @@ std::string SdlDrawings::keyOf(const std::string& name, int w, int h, bool silho
 }
 
 void SdlDrawings::prepare(const std::vector<Request>& requests, long groupPixels) {
+    // The drawings made already count as used by this frame before any is made: room
+    // made for the others must not destroy one that the frame shows too.
+    for (const Request& r : requests) cache_.find(keyOf(r.name, r.w, r.h, r.silhouette));
     // What was made ahead goes in first; the rest is made now.
     for (const Request& r : requests) {
         const std::string key = keyOf(r.name, r.w, r.h, r.silhouette);

@@ -18,8 +18,8 @@ constexpr int kDefaultMaxTexture = 8192;
 constexpr double kMostStageScale = 4;
 // Raster sizes of an item whose scale is changing go up in steps of 2^(1/kStepsPerOctave).
 constexpr double kStepsPerOctave = 4;
-constexpr std::size_t kDrawingScreensKept = 3;
-constexpr std::size_t kTextScreensKept = 1;
+constexpr std::size_t kDrawingScreensKept = 2;
+constexpr double kTextScreensKept = 0.25;
 // Drawings of at least this many pixels are made ahead at half their size: the first
 // frame shows them a touch soft, and the next, one frame later, crisp.
 constexpr int kStandInPixels = 100'000;
@@ -113,11 +113,14 @@ void SdlRenderer::draw(DisplayItem& root) {
     stageRect_ = box.stage;
     copies_.clear();
 
-    // The textures kept: the drawings of three screens at this size and the texts of
-    // one. A frame that shows more keeps all it shows until it is no longer shown.
+    // The textures kept: the drawings of two screens at this size and the texts of a
+    // quarter of one; a frame that shows more keeps all it shows until it is no longer
+    // shown. A screen left a while ago has its art made again when it is entered, in
+    // the time of its largest drawing; more would keep screens the player has left
+    // resident, over a megabyte each.
     const auto screenBytes = static_cast<std::size_t>(4 * box.stage.w * box.stage.h);
     drawings_.textures().setBudget(kDrawingScreensKept * screenBytes);
-    text_.textures().setBudget(kTextScreensKept * screenBytes);
+    text_.textures().setBudget(static_cast<std::size_t>(kTextScreensKept * screenBytes));
     drawings_.textures().beginFrame();
     text_.textures().beginFrame();
 

@@ -12,7 +12,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kMaxOpenFonts = 24;
+// Each open font keeps the letters it has rendered: a day's countdown alone opens a
+// font for every size its numbers grow through, and 24 of them held 2 MB.
+constexpr std::size_t kMaxOpenFonts = 8;
 // The outline's width as a share of the letters' height.
 constexpr double kOutlineShare = 0.08;
 

@@ -45,6 +45,7 @@ std::vector<std::string> fieldsOf(const std::string& line) {
 TEST(Simulator, TheCommandLineTakesWhatItKnowsAndNamesWhatItDoesNot) {
     const sim::Options options = sim::parseOptions(
         {"--player", "monkey", "--seed", "42", "--days", "10", "--level", "30", "--out", "x"});
+    EXPECT_EQ(sim::parseOptions({"--careers", "3", "--jobs", "2"}).jobs, 2);
     EXPECT_EQ(options.player, sim::Player::Monkey);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.days, 10);
@@ -58,7 +59,7 @@ TEST(Simulator, TheCommandLineTakesWhatItKnowsAndNamesWhatItDoesNot) {
         {{"--days", "0"}, "--days takes a whole number from 1"},
         {{"--level", "100"}, "--level takes a whole number from 1 to 99"},
         {{"--seed", "7x"}, "not \"7x\""},
-        {{"--days", "5", "--careers", "2"}, "do not go together"},
+        {{"--jobs", "0"}, "--jobs takes a whole number from 1"},
         {{"--player", "monkey"}, "the monkey needs --days"},
         {{"--out"}, "--out needs a value"},
         {{"--fast"}, "unknown option \"--fast\""},
@@ -103,6 +104,38 @@ TEST(Simulator, TheBotPlaysDaysThroughAndReportsEachAsARow) {
     }
     EXPECT_EQ(linesOf(out.path() / "levels.csv").size(), 2u);  // header and level 1
     EXPECT_TRUE(fs::exists(out.path() / "summary.txt"));
+}
+
+// Each career is played from its own seed, so careers played at once on several
+// threads report what they report one after the other.
+TEST(Simulator, CareersPlayedAtOnceReportWhatTheyReportOneByOne) {
+    auto report = [](int jobs) {
+        TempFolder out;
+        sim::Options options;
+        options.careers = 5;
+        options.days = 2;
+        options.level = 20;
+        options.jobs = jobs;
+        options.out = out.path();
+        options.progress = false;
+        std::ostringstream said;
+        EXPECT_EQ(sim::runBot(options, said), 0) << said.str();
+        std::vector<std::vector<std::string>> files;
+        for (const char* file : {"careers.csv", "levels.csv", "summary.txt"}) {
+            files.push_back(linesOf(out.path() / file));
+        }
+        return files;
+    };
+    const auto oneByOne = report(1);
+    const std::vector<std::string>& rows = oneByOne[0];
+    ASSERT_EQ(rows.size(), 1u + 5 * 2);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        EXPECT_EQ(fieldsOf(rows[row])[0], std::to_string((row - 1) / 2)) << rows[row];
+    }
+    // Careers from different seeds play different days: the same day's figures differ.
+    EXPECT_NE(rows[1].substr(1), rows[3].substr(1));
+    EXPECT_EQ(report(3), oneByOne);
+    EXPECT_EQ(report(8), oneByOne);
 }
 
 TEST(Simulator, TheSpreadIsTheMedianAndTheTenthAndNinetiethPercentiles) {

@@ -1,10 +1,22 @@
 #include "tools/sim/Simulation.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "core/Settings.h"
 #include "platform/TempFolder.h"
@@ -17,13 +29,16 @@
 namespace sim {
 
 const char* const kUsage =
-    "usage: crust-sim [--player bot|monkey] [--seed N] [--days N | --careers N] [--level N]\n"
-    "                 [--out FOLDER] [--quiet]\n"
+    "usage: crust-sim [--player bot|monkey] [--seed N] [--days N] [--careers N] [--jobs N]\n"
+    "                 [--level N] [--out FOLDER] [--quiet]\n"
     "       crust-sim --replay FILE [--out FOLDER]\n"
     "       crust-sim --help\n"
     "  bot     plays as a good player; without --days it plays whole careers, from --level\n"
     "          to the career's end, and writes the balance report (careers.csv, levels.csv,\n"
-    "          summary.txt) into the output folder\n"
+    "          summary.txt) into the output folder. --careers N plays N careers, career i\n"
+    "          from the seed plus i, --jobs N of them at once (by default up to two for each\n"
+    "          core, so that the last ones do not play on alone while the other cores idle;\n"
+    "          the report is the same whatever the number), each of --days N days if given\n"
     "  monkey  touches anything; every rule is checked after every event. A failure\n"
     "          prints its seed and writes a replay file into the output folder (after a\n"
     "          crash, the session that crashed is there as session.replay)\n"
@@ -54,14 +69,14 @@ long long wholeNumber(const std::string& option, const std::string& text, long l
 class Progress {
   public:
     explicit Progress(bool shown) : shown_(shown) {}
-    void update(int days, int level, bool last = false) {
+    void update(int days, const std::string& where, bool last = false) {
         if (!shown_) return;
         const auto now = Clock::now();
         if (!last && now - drawn_ < std::chrono::milliseconds(500)) return;
         drawn_ = now;
         const double seconds = std::chrono::duration<double>(now - start_).count();
-        std::fprintf(stderr, "\r%d days  %.0f days/s  level %d   ", days,
-                     seconds > 0 ? days / seconds : 0.0, level);
+        std::fprintf(stderr, "\r%d days  %.0f days/s  %s   ", days,
+                     seconds > 0 ? days / seconds : 0.0, where.c_str());
         if (last) std::fputc('\n', stderr);
     }
 
@@ -74,11 +89,105 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The cores this process may run on (an outer taskset narrows them).
+int usableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// One career's days, in the order they were played.
+struct PlayedCareer {
+    std::vector<DayRecord> days;
+    bool ended = false;
+};
+
+// Career number `career` played by the bot from its own seed in a game of its own, so
+// that it plays the same days whichever thread plays it and whatever else runs.
+PlayedCareer playCareer(const Options& options, int career, const std::filesystem::path& scratch,
+                        std::atomic<int>& daysPlayed) {
+    const std::filesystem::path store = scratch / ("store-" + std::to_string(career));
+    std::filesystem::remove_all(store);
+    prepareStore(store, options.level);
+    PlayedCareer played;
+    {
+        HeadlessGame game(options.seed + static_cast<std::uint64_t>(career), store,
+                          /*savesInMemory=*/true);
+        DayDriver driver(game);
+        DayBot bot(game, driver);
+        CareerBot player(game, driver, bot);
+        driver.toDayMenu();
+        while (options.days == 0 ? !played.ended
+                                 : static_cast<int>(played.days.size()) < options.days) {
+            played.days.push_back(player.playDay());
+            played.ended = played.days.back().careerEnded;
+            ++daysPlayed;
+        }
+    }
+    std::filesystem::remove_all(store);
+    return played;
+}
+
+// Plays the careers on `jobs` threads and hands each to `take` on the calling thread,
+// in the careers' order, as soon as it and those before it are played; `waiting` is
+// called about twice a second meanwhile. The first career that throws stops the run
+// once the careers being played end, and its exception is thrown here.
+void playCareers(const Options& options, int careers, int jobs,
+                 const std::filesystem::path& scratch, std::atomic<int>& daysPlayed,
+                 const std::function<void(int, PlayedCareer&)>& take,
+                 const std::function<void()>& waiting) {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<std::optional<PlayedCareer>> played(static_cast<std::size_t>(careers));
+    std::exception_ptr failure;
+    int next = 0;  // the next career a thread takes up
+    auto work = [&] {
+        for (;;) {
+            int career = 0;
+            {
+                const std::lock_guard lock(mutex);
+                if (failure || next == careers) return;
+                career = next++;
+            }
+            try {
+                PlayedCareer result = playCareer(options, career, scratch, daysPlayed);
+                const std::lock_guard lock(mutex);
+                played[static_cast<std::size_t>(career)] = std::move(result);
+            } catch (...) {
+                const std::lock_guard lock(mutex);
+                if (!failure) failure = std::current_exception();
+            }
+            done.notify_one();
+        }
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < jobs; ++i) threads.emplace_back(work);
+    for (int career = 0; career < careers; ++career) {
+        std::unique_lock lock(mutex);
+        auto& slot = played[static_cast<std::size_t>(career)];
+        while (!slot && !failure) {
+            if (done.wait_for(lock, std::chrono::milliseconds(500)) == std::cv_status::timeout) {
+                lock.unlock();
+                waiting();
+                lock.lock();
+            }
+        }
+        if (failure) break;
+        PlayedCareer result = std::move(*slot);
+        slot.reset();
+        lock.unlock();
+        take(career, result);
+    }
+    threads.clear();  // joins them
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 Options parseOptions(const std::vector<std::string>& args) {
     Options options;
-    bool careersGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
         auto value = [&]() -> const std::string& {
@@ -101,7 +210,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             options.days = static_cast<int>(wholeNumber(option, value(), 1, 100'000'000));
         } else if (option == "--careers") {
             options.careers = static_cast<int>(wholeNumber(option, value(), 1, 1'000'000));
-            careersGiven = true;
+        } else if (option == "--jobs") {
+            options.jobs = static_cast<int>(wholeNumber(option, value(), 1, 1024));
         } else if (option == "--level") {
             options.level = static_cast<int>(wholeNumber(option, value(), 1, 99));
         } else if (option == "--out") {
@@ -113,9 +223,6 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else {
             throw std::invalid_argument("unknown option \"" + option + "\"");
         }
-    }
-    if (careersGiven && options.days > 0) {
-        throw std::invalid_argument("--days and --careers do not go together");
     }
     if (options.player == Player::Monkey && options.days == 0) {
         throw std::invalid_argument("the monkey needs --days");
@@ -132,32 +239,33 @@ int runBot(const Options& options, std::ostream& out) {
     const platform::TempFolder scratch(platform::memoryTempParent());
     Progress progress(options.progress);
     const auto start = Clock::now();
-    int days = 0, level = options.level;
-    const int careers = options.days > 0 ? 1 : options.careers;
-    for (int career = 0; career < careers; ++career) {
-        const std::filesystem::path store = scratch.path() / ("store-" + std::to_string(career));
-        std::filesystem::remove_all(store);
-        prepareStore(store, options.level);
-        HeadlessGame game(options.seed + static_cast<std::uint64_t>(career), store,
-                          /*savesInMemory=*/true);
-        DayDriver driver(game);
-        DayBot bot(game, driver);
-        CareerBot player(game, driver, bot);
-        driver.toDayMenu();
-        bool ended = false;
-        while (options.days == 0 ? !ended : days < options.days) {
-            const DayRecord record = player.playDay();
-            report.add(career, record);
-            ended = record.careerEnded;
-            level = record.levelAfter;
-            progress.update(++days, record.level);
-        }
-        report.endCareer(career, ended);
-        std::filesystem::remove_all(store);
-    }
-    progress.update(days, level, true);
+    const int careers = options.careers;
+    // By default every career at once, up to two on each core: 16 careers on 15 cores
+    // then take about 16/15 of a career's time, where one on each core would leave
+    // the 16th to play alone after the others, taking twice as long.
+    const int jobs = std::min(careers, options.jobs > 0 ? options.jobs : 2 * usableCores());
+    std::atomic<int> daysPlayed = 0;
+    int reported = 0, level = options.level;
+    auto where = [&] {
+        return careers == 1
+                   ? "level " + std::to_string(level)
+                   : std::to_string(reported) + " of " + std::to_string(careers) + " careers";
+    };
+    playCareers(
+        options, careers, jobs, scratch.path(), daysPlayed,
+        [&](int career, PlayedCareer& played) {
+            for (const DayRecord& day : played.days) report.add(career, day);
+            report.endCareer(career, played.ended);
+            if (!played.days.empty()) level = played.days.back().levelAfter;
+            ++reported;
+            progress.update(daysPlayed, where());
+        },
+        [&] { progress.update(daysPlayed, where()); });
+    const int days = daysPlayed;
+    progress.update(days, where(), true);
     const double seconds = secondsSince(start);
-    out << days << " days in " << seconds << " s (" << days / seconds << " days/s)\n"
+    out << days << " days in " << seconds << " s (" << days / seconds << " days/s), " << jobs
+        << (jobs == 1 ? " career" : " careers") << " at a time\n"
         << report.finish() << "the days are in " << (options.out / "careers.csv").string()
         << ", the figures by level in " << (options.out / "levels.csv").string() << "\n";
     return 0;
@@ -173,10 +281,10 @@ int runMonkey(const Options& options, std::ostream& out) {
     Progress progress(options.progress);
     const auto start = Clock::now();
     const auto failure = monkey.play(options.days, [&](const Monkey::Tally& tally) {
-        progress.update(tally.daysStarted, tally.level);
+        progress.update(tally.daysStarted, "level " + std::to_string(tally.level));
     });
     const Monkey::Tally& tally = monkey.tally();
-    progress.update(tally.daysStarted, tally.level, true);
+    progress.update(tally.daysStarted, "level " + std::to_string(tally.level), true);
     const double seconds = secondsSince(start);
     out << tally.daysStarted << " days started, " << tally.daysEnded << " ended, " << tally.sessions
         << " sessions, " << tally.events << " acts in " << seconds << " s ("

@@ -17,8 +17,9 @@ enum class Player { Bot, Monkey };
 struct Options {
     Player player = Player::Bot;
     std::uint64_t seed = 1;
-    int days = 0;     // days to play; 0: whole careers
-    int careers = 1;  // the bot's careers when no number of days is given
+    int days = 0;     // days to play (by the bot: in each career); 0: whole careers
+    int careers = 1;  // the bot's careers, each from its own seed (seed + its number)
+    int jobs = 0;     // careers played at once; 0: up to two on each core it may use
     int level = 1;    // the level the first day is played at
     std::filesystem::path out = "sim-out";
     std::optional<std::filesystem::path> replay;  // play this session back instead
