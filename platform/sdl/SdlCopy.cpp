@@ -13,9 +13,10 @@ SDL_Rect SdlCopy::pixels() const {
 
 bool SdlCopy::showsAs(const SdlCopy& other) const {
     const SDL_Rect a = pixels(), b = other.pixels();
-    return texture == other.texture && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
-           flip == other.flip && alpha == other.alpha && tint == other.tint &&
-           blend == other.blend && scaleMode == other.scaleMode && source == other.source;
+    return texture == other.texture && serial == other.serial && a.x == b.x && a.y == b.y &&
+           a.w == b.w && a.h == b.h && flip == other.flip && alpha == other.alpha &&
+           tint == other.tint && blend == other.blend && scaleMode == other.scaleMode &&
+           source == other.source;
 }
 
 bool SdlCopy::overlaps(const SdlCopy& other) const {
