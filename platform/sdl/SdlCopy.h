@@ -22,7 +22,7 @@ struct SdlCopy {
     SDL_BlendMode blend;
     SDL_ScaleMode scaleMode;
 
-    // The output pixels it covers.
+    // The output pixels it covers, wholly or in part.
     SDL_Rect pixels() const;
     // Whether it puts the same pixels in the same place as `other`.
     bool showsAs(const SdlCopy& other) const;

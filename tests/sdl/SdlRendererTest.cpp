@@ -314,9 +314,10 @@ TEST(SdlRenderer, AFrameMadeAheadSharpensIntoTheUsualFrame) {
 
 // Drawings larger than the screen, scaled back and forth: the drawings cache makes
 // room for each crisp raster by destroying the interim one the frame before showed,
-// and the new texture often lands at its address. What each frame shows is still
-// what the tree drawn afresh shows.
-TEST(SdlRenderer, ADrawingMadeAgainAfterAnEvictionShowsAsAFreshDrawing) {
+// and the new texture often lands at its address; a scale that settles on a raster
+// size of its own keeps its texture, moved from a fraction of a pixel to whole ones.
+// What each frame shows is still what the tree drawn afresh shows.
+TEST(SdlRenderer, ADrawingMadeAgainOrSettledShowsAsAFreshDrawing) {
     OffscreenRenderer out(240, 400), fresh(240, 400);
     ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
     SdlRenderer renderer(out.renderer(), kGameArt);
@@ -329,6 +330,7 @@ TEST(SdlRenderer, ADrawingMadeAgainAfterAnEvictionShowsAsAFreshDrawing) {
     big->setDrawing("introPizza");
     big->setBaseSize(480, 800);
     big->setAlpha(0.8);
+    big->setPosition(41.2, 33.3);  // at a fraction of an output pixel
     root->addChild(big);
     renderer.draw(*root);
 
