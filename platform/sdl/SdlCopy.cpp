@@ -5,15 +5,19 @@
 namespace platform {
 
 SDL_Rect SdlCopy::pixels() const {
-    const long left = std::lround(rect.x), top = std::lround(rect.y);
-    return {static_cast<int>(left), static_cast<int>(top),
-            static_cast<int>(std::lround(rect.x + rect.w) - left),
-            static_cast<int>(std::lround(rect.y + rect.h) - top)};
+    // A copy at a fraction of a pixel (an item whose scale is changing) is blended into
+    // the pixels it partly covers too.
+    const auto left = static_cast<int>(std::floor(rect.x)),
+               top = static_cast<int>(std::floor(rect.y));
+    return {left, top, static_cast<int>(std::ceil(rect.x + rect.w)) - left,
+            static_cast<int>(std::ceil(rect.y + rect.h)) - top};
 }
 
 bool SdlCopy::showsAs(const SdlCopy& other) const {
-    const SDL_Rect a = pixels(), b = other.pixels();
-    return texture == other.texture && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h &&
+    // The rectangles exactly: one at a fraction of a pixel does not show as the one
+    // rounded to whole pixels that the same texture lands on once its scale settles.
+    return texture == other.texture && serial == other.serial && rect.x == other.rect.x &&
+           rect.y == other.rect.y && rect.w == other.rect.w && rect.h == other.rect.h &&
            flip == other.flip && alpha == other.alpha && tint == other.tint &&
            blend == other.blend && scaleMode == other.scaleMode && source == other.source;
 }

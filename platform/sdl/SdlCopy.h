@@ -11,7 +11,10 @@ namespace platform {
 // One texture copy of a frame, as the output's whole pixels show it.
 struct SdlCopy {
     SDL_Texture* texture;
-    std::size_t source;  // a hash of the drawing or the text, in case a texture is reused
+    // The texture's number from its cache: a texture made again, at the address of one
+    // destroyed or not, may hold other pixels (another size, a sharper raster).
+    std::uint64_t serial;
+    std::size_t source;  // a hash of the drawing or the text, as the two caches count apart
     SDL_FRect rect;
     SDL_RendererFlip flip;
     Uint8 alpha;
@@ -19,7 +22,7 @@ struct SdlCopy {
     SDL_BlendMode blend;
     SDL_ScaleMode scaleMode;
 
-    // The output pixels it covers.
+    // The output pixels it covers, wholly or in part.
     SDL_Rect pixels() const;
     // Whether it puts the same pixels in the same place as `other`.
     bool showsAs(const SdlCopy& other) const;

@@ -251,8 +251,9 @@ void SdlRenderer::drawDrawing(const DisplayItem& item, const Frame& frame, const
     }
     // A stand-in, shown for one frame, is enlarged the quick way; an opaque drawing
     // shown whole is copied without blending.
-    queueCopy({texture, std::hash<std::string>{}(item.drawing()), rect, box.flip,
-               alphaByte(frame.alpha), item.tint(),
+    queueCopy({texture, drawings_.textures().serialOf(texture),
+               std::hash<std::string>{}(item.drawing()), rect, box.flip, alphaByte(frame.alpha),
+               item.tint(),
                SdlDrawings::isOpaque(texture) && frame.alpha >= 1 ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND,
                standIn != standIns_.end() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
@@ -282,8 +283,9 @@ void SdlRenderer::drawText(const DisplayItem& item, const Frame& frame, const Bo
         rect.x = std::round(rect.x);
         rect.y = std::round(rect.y);
     }
-    queueCopy({texture, std::hash<std::string>{}(item.text()), rect, box.flip,
-               alphaByte(frame.alpha), std::nullopt, SDL_BLENDMODE_BLEND, SDL_ScaleModeLinear});
+    queueCopy({texture, text_.textures().serialOf(texture), std::hash<std::string>{}(item.text()),
+               rect, box.flip, alphaByte(frame.alpha), std::nullopt, SDL_BLENDMODE_BLEND,
+               SDL_ScaleModeLinear});
 }
 
 bool SdlRenderer::stageFromOutput(double px, double py, double& sx, double& sy) const {

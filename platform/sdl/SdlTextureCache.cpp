@@ -21,16 +21,23 @@ SDL_Texture* SdlTextureCache::find(const std::string& key) {
 SDL_Texture* SdlTextureCache::insert(const std::string& key, SDL_Texture* texture) {
     if (auto old = index_.find(key); old != index_.end()) {
         used_ -= old->second->bytes;
+        serials_.erase(old->second->texture);
         SDL_DestroyTexture(old->second->texture);
         entries_.erase(old->second);
         index_.erase(old);
     }
     const std::size_t bytes = bytesOf(texture);
-    entries_.push_front({key, texture, bytes, frame_});
+    entries_.push_front({key, texture, bytes, frame_, ++taken_});
+    serials_[texture] = taken_;
     index_[key] = entries_.begin();
     used_ += bytes;
     trim();
     return texture;
+}
+
+std::uint64_t SdlTextureCache::serialOf(const SDL_Texture* texture) const {
+    const auto it = serials_.find(texture);
+    return it == serials_.end() ? 0 : it->second;
 }
 
 void SdlTextureCache::makeRoom(std::size_t bytes) {
@@ -42,6 +49,7 @@ void SdlTextureCache::makeRoom(std::size_t bytes) {
 void SdlTextureCache::evictOldest() {
     Entry& oldest = entries_.back();
     used_ -= oldest.bytes;
+    serials_.erase(oldest.texture);
     SDL_DestroyTexture(oldest.texture);
     index_.erase(oldest.key);
     entries_.pop_back();

@@ -36,6 +36,10 @@ class SdlTextureCache {
     void setBudget(std::size_t byteBudget) { budget_ = byteBudget; }
 
     std::size_t bytesUsed() const { return used_; }
+    // The number the cache gave the texture when it took it, never given twice: a
+    // texture made again, even at the address of a destroyed one, has a new number, so
+    // whoever kept what it showed knows its pixels may differ. 0 if it is not held.
+    std::uint64_t serialOf(const SDL_Texture* texture) const;
 
   private:
     struct Entry {
@@ -43,14 +47,17 @@ class SdlTextureCache {
         SDL_Texture* texture;
         std::size_t bytes;
         std::uint64_t frame;  // the last frame that used it
+        std::uint64_t serial;
     };
     void evictOldest();
 
     std::size_t budget_;
     std::size_t used_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t taken_ = 0;   // the textures taken so far
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<const SDL_Texture*, std::uint64_t> serials_;
 };
 
 }  // namespace platform

@@ -312,6 +312,39 @@ TEST(SdlRenderer, AFrameMadeAheadSharpensIntoTheUsualFrame) {
     }
 }
 
+// Drawings larger than the screen, scaled back and forth: the drawings cache makes
+// room for each crisp raster by destroying the interim one the frame before showed,
+// and the new texture often lands at its address; a scale that settles on a raster
+// size of its own keeps its texture, moved from a fraction of a pixel to whole ones.
+// What each frame shows is still what the tree drawn afresh shows.
+TEST(SdlRenderer, ADrawingMadeAgainOrSettledShowsAsAFreshDrawing) {
+    OffscreenRenderer out(240, 400), fresh(240, 400);
+    ASSERT_NE(out.renderer(), nullptr) << SDL_GetError();
+    SdlRenderer renderer(out.renderer(), kGameArt);
+    const ItemPtr root = DisplayItem::create("stage");
+    const ItemPtr back = DisplayItem::create("back");
+    back->setDrawing("menuBackground");
+    back->setBaseSize(480, 800);
+    root->addChild(back);
+    const ItemPtr big = DisplayItem::create("big");
+    big->setDrawing("introPizza");
+    big->setBaseSize(480, 800);
+    big->setAlpha(0.8);
+    big->setPosition(41.2, 33.3);  // at a fraction of an output pixel
+    root->addChild(big);
+    renderer.draw(*root);
+
+    for (double scale : {1.3, 1.0, 1.6, 1.3, 0.7, 1.0}) {
+        big->setScale(scale);
+        renderer.draw(*root);  // an interim raster
+        renderer.draw(*root);  // the crisp one, made in its room
+        SdlRenderer afresh(fresh.renderer(), kGameArt);
+        afresh.draw(*root);
+        afresh.draw(*root);
+        EXPECT_EQ(differing(out, fresh, 240, 400), 0) << scale;
+    }
+}
+
 TEST(SdlRenderer, AMissingDrawingDrawsNothing) {
     OffscreenRenderer out(240, 400);
     SquareArt art;

@@ -69,4 +69,21 @@ TEST_F(SdlTextureCacheTest, ReplacingAKeyFreesTheOldTexture) {
     EXPECT_EQ(cache.bytesUsed(), kTextureBytes);
 }
 
+// Each texture taken has a number of its own, one made again under a key (at the old
+// one's address or not) too, so a copy of the texture destroyed never passes for one of
+// the texture made after it.
+TEST_F(SdlTextureCacheTest, NumbersEveryTextureItTakesAnew) {
+    SdlTextureCache cache(kTextureBytes);
+    const std::uint64_t first = cache.serialOf(cache.insert("a", texture()));
+    const std::uint64_t again = cache.serialOf(cache.insert("a", texture()));
+    cache.beginFrame();
+    const std::uint64_t other = cache.serialOf(cache.insert("b", texture()));  // evicts "a"
+
+    EXPECT_EQ(cache.find("a"), nullptr);
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(again, first);
+    EXPECT_NE(other, first);
+    EXPECT_NE(other, again);
+}
+
 }  // namespace
