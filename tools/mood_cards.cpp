@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "round/OrderCard.h"
 #include "screens/Layout.h"
+#include "tests/sdl/OffscreenRenderer.h"
 
 namespace tools {
 
@@ -24,13 +24,6 @@ constexpr double kInkLightness = 45;
 // The expression lies inside the face's round outline, which takes this share of the
 // box's width; the card around the face and the outline itself are left out.
 constexpr double kFaceInside = 0.8;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 Box boxOf(const platform::Rect& rect) {
     return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
@@ -52,22 +45,16 @@ CardImage drawMoodCard(const std::filesystem::path& assets, int mood, std::uint3
     // The stage at one pixel per unit, the card at its top-left corner.
     const int width = static_cast<int>(platform::SdlRenderer::kStageWidth);
     const int height = static_cast<int>(platform::SdlRenderer::kStageHeight);
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
-        SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    platform::SdlRenderer(renderer.get(), assets / "art").draw(*stage);
+    testing_support::OffscreenRenderer out(width, height);
+    if (!out.renderer()) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    platform::SdlRenderer(out.renderer(), assets / "art").draw(*stage);
 
     CardImage image;
     image.width = static_cast<int>(card->width());
     image.height = static_cast<int>(card->height());
     image.face = boxOf(card->get("mood").stageBounds());
     for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < image.width; ++x) image.rgb.push_back(row[x] & 0xFFFFFF);
+        for (int x = 0; x < image.width; ++x) image.rgb.push_back(out.rgb(x, y));
     }
     return image;
 }
